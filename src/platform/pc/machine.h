@@ -1,0 +1,62 @@
+// The emulated PC the program runs on: adapter, BIOS data, video BIOS, keyboard and a front-end.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pc/keyboard.h"
+#include "platform/pc/low_memory.h"
+#include "platform/pc/video_bios.h"
+#include "platform/pc/vga_adapter.h"
+
+namespace pc {
+
+class Machine;
+
+// A front-end gives the machine its input and shows its screen. The program calls Idle() each
+// time it looks for input and finds none; a window draws and sleeps there, a script delivers its
+// next key. A front-end that has no more input stops the program by throwing Halt.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    virtual void Idle(Machine& machine) = 0;
+};
+
+// Thrown by a front-end to stop the program where it stands (a script ran out of keys).
+struct Halt {};
+
+// How the machine is found at power-on: the text mode a screen driver left behind.
+struct StartState {
+    int rows = 25;            // 25, 28, 33, 43 or 50 in mode 3
+    std::uint8_t mode = 3;    // 3, 2 or 7
+};
+
+class Machine {
+public:
+    explicit Machine(const StartState& start = {});
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    VgaAdapter& Vga() { return vga_; }
+    const VgaAdapter& Vga() const { return vga_; }
+    LowMemory& Memory() { return memory_; }
+    BiosDataArea& Bda() { return bda_; }
+    VideoBios& Video() { return video_; }
+    Keyboard& Keys() { return keyboard_; }
+
+    void AttachFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+
+    // The program found no input waiting: the front-end may deliver some, draw, or sleep.
+    void Idle();
+    // Interrupt 16h AH=00h: waits for a key and removes it from the buffer.
+    std::uint16_t WaitForKey();
+
+private:
+    VgaAdapter vga_;
+    LowMemory memory_;
+    BiosDataArea bda_{memory_};
+    VideoBios video_{vga_, bda_};
+    Keyboard keyboard_{bda_};
+    FrontEnd* frontEnd_ = nullptr;
+};
+
+}  // namespace pc
