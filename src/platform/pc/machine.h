@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/pc/keyboard.h"
 #include "platform/pc/low_memory.h"
@@ -19,6 +20,16 @@ class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
     virtual void Idle(Machine& machine) = 0;
+
+    // Whether the adapter stays on show after the program ends, as a real one does (the headless
+    // front-end writes its state out; a window closes with the program).
+    virtual bool AdapterOutlivesProgram() const { return true; }
+    // Loads 256 glyph slots of 32 bytes into the host's own text console, keeping its character
+    // height; false when the program does not run on one.
+    virtual bool InstallHostConsoleFont(std::span<const std::uint8_t> slots) {
+        (void)slots;
+        return false;
+    }
 };
 
 // Thrown by a front-end to stop the program where it stands (a script ran out of keys).
@@ -49,6 +60,9 @@ public:
     void Idle();
     // Interrupt 16h AH=00h: waits for a key and removes it from the buffer.
     std::uint16_t WaitForKey();
+
+    bool AdapterOutlivesProgram() const;
+    bool InstallHostConsoleFont(std::span<const std::uint8_t> slots);
 
 private:
     VgaAdapter vga_;
