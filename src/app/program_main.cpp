@@ -11,7 +11,7 @@ int ProgramMain(pc::Machine& machine, dos::Dos& dos) {
     (void)dos;
     pc::VideoBios& video = machine.Video();
     video.SetMode(3);
-    const std::string_view line = " KORVELIN — редактор шрифтов VGA. Нажмите любую клавишу."_866;
+    const std::string_view line = " KORVELIN - редактор шрифтов VGA. Нажмите любую клавишу."_866;
     pc::TextMemory& text = machine.Vga().text;
     for (std::size_t i = 0; i < line.size(); ++i) {
         text.Put(12, static_cast<int>(i) + 10, {static_cast<std::uint8_t>(line[i]), 0x07});
