@@ -7,10 +7,12 @@
 namespace pc {
 
 class AttributeController {
-public:
+  public:
     // Palette register i maps text colour index i to a DAC register (6 bits).
     std::uint8_t PaletteRegister(int index) const { return palette_[index & 15]; }
-    void SetPaletteRegister(int index, std::uint8_t dacIndex) { palette_[index & 15] = dacIndex & 0x3F; }
+    void SetPaletteRegister(int index, std::uint8_t dacIndex) {
+        palette_[index & 15] = dacIndex & 0x3F;
+    }
 
     // With blinking on, attribute bit 7 blinks the foreground and backgrounds are 0..7; with it
     // off, bit 7 selects the bright backgrounds 8..15.
@@ -20,7 +22,7 @@ public:
     void ResetForColourText();
     void ResetForMonochromeText();
 
-private:
+  private:
     std::array<std::uint8_t, 16> palette_{};
     bool blink_ = true;
 };

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace pc {
 
-inline constexpr int kBankCount = 4;
+// Plane 2 holds 64 KB: eight font blocks of 8 KB. Blocks 0-3 start every 16 KB, blocks 4-7 fill
+// the second halves, which is why the program reaches bank b at segment A000h + b * 400h.
+inline constexpr int kBankCount = 8;
 inline constexpr int kSlotsPerBank = 256;
 inline constexpr int kSlotBytes = 32;
 inline constexpr int kBankBytes = kSlotsPerBank * kSlotBytes;
@@ -15,7 +18,7 @@ inline constexpr int kBankBytes = kSlotsPerBank * kSlotBytes;
 // Each bank holds 256 slots of 32 bytes, one byte per scan line from the top, bit 7 the leftmost
 // pixel. The adapter shows rows 0 up to the character height and ignores the rest of a slot.
 class CharacterGenerator {
-public:
+  public:
     std::span<std::uint8_t, kSlotBytes> Slot(int bank, int code);
     std::span<const std::uint8_t, kSlotBytes> Slot(int bank, int code) const;
     std::span<const std::uint8_t, kBankBytes> Bank(int bank) const;
@@ -32,7 +35,9 @@ public:
 
     void Clear(int bank);
 
-private:
+  private:
+    static std::size_t BankOffset(int bank);
+
     std::array<std::uint8_t, kBankCount * kBankBytes> memory_{};
 };
 

@@ -4,13 +4,15 @@ namespace cp866 {
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(UpperCase(static_cast<std::uint8_t>(c)));
+    for (char& c : out)
+        c = static_cast<char>(UpperCase(static_cast<std::uint8_t>(c)));
     return out;
 }
 
 std::string LowerCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(LowerCase(static_cast<std::uint8_t>(c)));
+    for (char& c : out)
+        c = static_cast<char>(LowerCase(static_cast<std::uint8_t>(c)));
     return out;
 }
 
@@ -50,14 +52,16 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
 std::string ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
-    for (char c : text) AppendUtf8(out, ToCodePoint(static_cast<std::uint8_t>(c)));
+    for (char c : text)
+        AppendUtf8(out, ToCodePoint(static_cast<std::uint8_t>(c)));
     return out;
 }
 
 std::string ToUtf8Screen(std::string_view cells) {
     std::string out;
     out.reserve(cells.size() * 3);
-    for (char c : cells) AppendUtf8(out, ToScreenCodePoint(static_cast<std::uint8_t>(c)));
+    for (char c : cells)
+        AppendUtf8(out, ToScreenCodePoint(static_cast<std::uint8_t>(c)));
     return out;
 }
 

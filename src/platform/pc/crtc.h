@@ -6,7 +6,7 @@
 namespace pc {
 
 class Crtc {
-public:
+  public:
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
     int CharacterHeight() const { return characterHeight_; }
@@ -25,7 +25,7 @@ public:
     void SetCursorShape(int start, int end, bool visible);
     void SetCursorPosition(int row, int column);
 
-private:
+  private:
     int columns_ = 80;
     int rows_ = 25;
     int characterHeight_ = 16;

@@ -14,14 +14,18 @@ struct DacColour {
 };
 
 class Dac {
-public:
+  public:
     DacColour Register(int index) const { return registers_[index & 0xFF]; }
     void SetRegister(int index, DacColour colour);
 
-    // The registers a mode set loads: the 64 EGA colours, grey ramp and colour cube of a VGA.
+    // The registers a colour text mode set loads: the 64 EGA colours in registers 0..63, the
+    // other 192 black.
     void ResetToDefaults();
+    // The registers a monochrome text mode set loads: normal and bright video levels, the other
+    // 192 black.
+    void ResetToMonochromeDefaults();
 
-private:
+  private:
     std::array<DacColour, 256> registers_{};
 };
 

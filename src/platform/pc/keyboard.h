@@ -10,7 +10,7 @@
 namespace pc {
 
 class Keyboard {
-public:
+  public:
     explicit Keyboard(BiosDataArea& bda) : bda_(bda) {}
 
     void Push(std::uint16_t code) { queue_.push_back(code); }
@@ -22,7 +22,7 @@ public:
     std::uint8_t ShiftFlags() const { return bda_.ShiftFlags(); }
     void SetShiftFlags(std::uint8_t flags) { bda_.SetShiftFlags(flags); }
 
-private:
+  private:
     BiosDataArea& bda_;
     std::deque<std::uint16_t> queue_;
 };

@@ -10,19 +10,19 @@ namespace pc {
 inline constexpr int kLowMemoryBytes = 0x10000;
 
 class LowMemory {
-public:
+  public:
     std::uint8_t Read(std::uint32_t address) const { return bytes_[address & 0xFFFF]; }
     void Write(std::uint32_t address, std::uint8_t value) { bytes_[address & 0xFFFF] = value; }
     // `length` bytes from a linear address, as a BIOS call given ES:BP would read them.
     std::span<const std::uint8_t> Span(std::uint32_t address, std::uint32_t length) const;
 
-private:
+  private:
     std::array<std::uint8_t, kLowMemoryBytes> bytes_{};
 };
 
 // Named fields of the BIOS data area (segment 0040h) that the program and the BIOS share.
 class BiosDataArea {
-public:
+  public:
     explicit BiosDataArea(LowMemory& memory) : memory_(memory) {}
 
     static constexpr std::uint32_t kEquipment = 0x410;   // bits 4-5: initial video mode
@@ -50,7 +50,7 @@ public:
     static constexpr std::uint8_t kCtrl = 0x04;
     static constexpr std::uint8_t kAlt = 0x08;
 
-private:
+  private:
     LowMemory& memory_;
 };
 

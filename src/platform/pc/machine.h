@@ -6,8 +6,8 @@
 
 #include "platform/pc/keyboard.h"
 #include "platform/pc/low_memory.h"
-#include "platform/pc/video_bios.h"
 #include "platform/pc/vga_adapter.h"
+#include "platform/pc/video_bios.h"
 
 namespace pc {
 
@@ -17,7 +17,7 @@ class Machine;
 // time it looks for input and finds none; a window draws and sleeps there, a script delivers its
 // next key. A front-end that has no more input stops the program by throwing Halt.
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
     virtual void Idle(Machine& machine) = 0;
 
@@ -37,12 +37,12 @@ struct Halt {};
 
 // How the machine is found at power-on: the text mode a screen driver left behind.
 struct StartState {
-    int rows = 25;            // 25, 28, 33, 43 or 50 in mode 3
-    std::uint8_t mode = 3;    // 3, 2 or 7
+    int rows = 25;          // 25, 28, 33, 43 or 50 in mode 3
+    std::uint8_t mode = 3;  // 3, 2 or 7
 };
 
 class Machine {
-public:
+  public:
     explicit Machine(const StartState& start = {});
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
@@ -64,7 +64,7 @@ public:
     bool AdapterOutlivesProgram() const;
     bool InstallHostConsoleFont(std::span<const std::uint8_t> slots);
 
-private:
+  private:
     VgaAdapter vga_;
     LowMemory memory_;
     BiosDataArea bda_{memory_};

@@ -16,8 +16,8 @@ struct RgbImage {
 };
 
 struct BlinkPhase {
-    bool cursorOn = true;      // the hardware cursor is drawn in this phase
-    bool characterOn = true;   // blinking characters show their foreground in this phase
+    bool cursorOn = true;     // the hardware cursor is drawn in this phase
+    bool characterOn = true;  // blinking characters show their foreground in this phase
 };
 
 // Renders into `image` (resized to 720 x rows * character height). The cursor is drawn only when

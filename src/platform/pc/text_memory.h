@@ -19,7 +19,7 @@ struct Cell {
 // 80 columns by up to 50 rows; row r, column c is at byte offset 160 * r + 2 * c (character),
 // plus one (attribute).
 class TextMemory {
-public:
+  public:
     Cell At(int row, int column) const;
     void Put(int row, int column, Cell cell);
     void PutCharacter(int row, int column, std::uint8_t character);
@@ -31,7 +31,7 @@ public:
 
     void Fill(Cell cell);
 
-private:
+  private:
     std::array<std::uint8_t, kTextColumns * kMaxTextRows * 2> bytes_{};
 };
 

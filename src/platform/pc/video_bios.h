@@ -10,7 +10,7 @@
 namespace pc {
 
 class VideoBios {
-public:
+  public:
     VideoBios(VgaAdapter& vga, BiosDataArea& bda) : vga_(vga), bda_(bda) {}
 
     // AH=00h. Modes 2, 3 (80x25 text, ROM 8x16 font in bank 0, bank 0 for both halves of the
@@ -44,7 +44,8 @@ public:
     void SetBlinkMode(std::uint8_t bl);
     // AX=1012h: `rgb` holds `count` triples of 6-bit values for DAC registers first...
     void SetDacBlock(std::uint16_t first, std::uint16_t count, std::span<const std::uint8_t> rgb);
-    // AX=1100h: user font without recalculation; slot rows at and beyond `height` stay as they were.
+    // AX=1100h: user font without recalculation; slot rows at and beyond `height` stay as they
+    // were.
     void LoadUserFont(std::span<const std::uint8_t> table, std::uint8_t block, std::uint8_t height,
                       std::uint16_t first, std::uint16_t count);
     // AX=1103h: BL bits 0-1 and 4 give the bank for attribute bit 3 clear, bits 2-3 and 5 the bank
@@ -64,10 +65,13 @@ public:
     FontInformation GetFontInformation() const;
     // AH=12h, BL=20h: selects the alternate print-screen routine; nothing to do on this machine.
     void SelectAlternatePrintScreen() {}
-    // AH=12h, BL=30h: AL 1 selects 350 scan lines, 2 selects 400 for the next mode set.
+    // AH=12h, BL=30h: AL 0 selects 200 scan lines, 1 selects 350, 2 selects 400 for the next
+    // mode set of a colour mode; the one after it is back on 400.
     void SelectScanLines(std::uint8_t al);
 
-private:
+  private:
+    void PublishGeometry();
+
     VgaAdapter& vga_;
     BiosDataArea& bda_;
     int nextDisplayLines_ = 400;
