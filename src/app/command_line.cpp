@@ -1,0 +1,103 @@
+#include "app/command_line.h"
+
+#include "app/command_line_error.h"
+#include "app/font_table_screen.h"
+#include "model/file_names.h"
+#include "model/font_file.h"
+#include "model/font_image.h"
+#include "video/adapter_operations.h"
+
+namespace korvelin {
+
+std::string CommandLineFile;
+bool InstallRequested = false;
+bool ViewRequested = false;
+
+namespace {
+
+constexpr std::uint8_t kColourTextMode = 3;
+
+void ReadSwitchesAndName(const std::vector<std::string>& parameters) {
+    for (const std::string& parameter : parameters) {
+        const std::string word = UpperCase866(parameter);
+        if (word == "-I") {
+            InstallRequested = true;
+        } else if (word == "-V") {
+            ViewRequested = true;
+        } else {
+            CommandLineFile = word;
+        }
+    }
+}
+
+// Returns the font's height; every other outcome ends the program. The existence test comes
+// first, so a missing file is never reported as a bad format.
+CharHeight ValidateFontFile(dos::Dos& dos) {
+    if (!FileExists(dos, CommandLineFile)) {
+        CommandLineError(dos, CommandLineFile + " not found.");
+    }
+    const FontFileSize size = GetFontFileHeight(dos, CommandLineFile);
+    if (!IsValidFontHeight(size.lineCount, size.remainder)) {
+        CommandLineError(dos, "File " + CommandLineFile + ". No valid format.");
+    }
+    return size.lineCount;
+}
+
+// A file that passed both tests and still cannot be read whole is reported like one that
+// cannot be opened: a half-read font is never installed.
+FontImage ReadCommandLineFont(dos::Dos& dos, CharHeight height) {
+    FontImage font;
+    if (!ReadFontFile(dos, CommandLineFile, font, height)) {
+        CommandLineError(dos, CommandLineFile + " not found.");
+    }
+    return font;
+}
+
+// Only the glyphs change: the mode and its character height stay, so a short font shows blank
+// rows under each glyph.
+[[noreturn]] void InstallFont(pc::Machine& machine, dos::Dos& dos, const FontImage& font) {
+    SoftInstallFont(machine, font, 0, 0, kGlyphCount);
+    // In a window the emulated adapter closes with the program, so the font has to go to the
+    // host's own text console to outlive it.
+    if (!machine.AdapterOutlivesProgram() && !machine.InstallHostConsoleFont(font.Bytes())) {
+        CommandLineError(dos, "No text-mode console to install the font into.");
+    }
+    dos.Terminate(0);
+}
+
+// The mode set before the table loads the built-in font and its height; the one after gives the
+// screen back with the built-in font.
+[[noreturn]] void ViewFont(pc::Machine& machine, dos::Dos& dos, const FontImage& font) {
+    BiosSetMode(machine, kColourTextMode);
+    SoftInstallFont(machine, font, 0, 0, kGlyphCount);
+    ShowFontTable(machine);
+    machine.WaitForKey();
+    BiosSetMode(machine, kColourTextMode);
+    dos.Terminate(0);
+}
+
+}  // namespace
+
+void ParseCommandLine(pc::Machine& machine, dos::Dos& dos) {
+    CommandLineFile.clear();
+    InstallRequested = false;
+    ViewRequested = false;
+
+    const std::vector<std::string>& parameters = dos.Parameters();
+    if (parameters.empty()) {
+        return;
+    }
+    ReadSwitchesAndName(parameters);
+    if ((InstallRequested || ViewRequested) && CommandLineFile.empty()) {
+        CommandLineError(dos, "File name expected.");
+    }
+    const CharHeight height = ValidateFontFile(dos);
+    if (InstallRequested) {
+        InstallFont(machine, dos, ReadCommandLineFont(dos, height));
+    }
+    if (ViewRequested) {
+        ViewFont(machine, dos, ReadCommandLineFont(dos, height));
+    }
+}
+
+}  // namespace korvelin

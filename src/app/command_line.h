@@ -1,0 +1,23 @@
+// The command line: -I installs a font, -V shows a font's table, a plain name opens the editor.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/pc/machine.h"
+
+namespace korvelin {
+
+// Set once by ParseCommandLine and read by the interactive start for the whole run.
+// The font file named on the command line, upper-cased and known to exist with a valid size;
+// empty when none was named.
+extern std::string CommandLineFile;
+extern bool InstallRequested;
+extern bool ViewRequested;
+
+// Reads the parameters before anything touches the screen. Returns only for the interactive
+// start; -I, -V and every error end the program here through dos::Dos::Terminate.
+void ParseCommandLine(pc::Machine& machine, dos::Dos& dos);
+
+}  // namespace korvelin
