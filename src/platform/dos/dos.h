@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos/fault.h"
 #include "platform/dos/result.h"
 
 namespace dos {
@@ -52,16 +53,8 @@ struct ProgramExit {
     int code = 0;
 };
 
-// The seam through which tests make host calls fail on purpose.
-enum class Operation : std::uint8_t { Open, Create, Read, Write, Replace };
-struct Fault {
-    Operation operation = Operation::Write;
-    int call = 1;                    // fails the call with this number (1: the first one) ...
-    std::int64_t afterBytes = -1;    // ... or, for read and write, once this many bytes moved
-};
-
 class Dos {
-public:
+  public:
     // C: is `startDirectory`, Z: the host root. `arguments` are the program's parameters as the
     // host gave them (UTF-8); standard output goes to `standardOutput` as UTF-8.
     Dos(std::filesystem::path startDirectory, std::vector<std::string> arguments,
@@ -107,7 +100,7 @@ public:
     void InjectFault(const Fault& fault);
     void ClearFaults();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

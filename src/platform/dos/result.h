@@ -27,7 +27,7 @@ enum class Error : std::uint16_t {
 
 template <class T>
 class [[nodiscard]] Result {
-public:
+  public:
     Result(T value) : state_(std::move(value)) {}
     Result(Error error) : state_(error) {}
 
@@ -39,12 +39,12 @@ public:
     const T* operator->() const { return &Value(); }
     Error ErrorCode() const { return std::get<Error>(state_); }
 
-private:
+  private:
     std::variant<T, Error> state_;
 };
 
 class [[nodiscard]] Status {
-public:
+  public:
     Status() = default;
     Status(Error error) : error_(error), failed_(true) {}
 
@@ -52,7 +52,7 @@ public:
     explicit operator bool() const { return Ok(); }
     Error ErrorCode() const { return error_; }
 
-private:
+  private:
     Error error_ = Error::GeneralFailure;
     bool failed_ = false;
 };

@@ -1,0 +1,38 @@
+// A host directory as DOS sees it: its entries with their 8.3 names, kinds and attributes.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/result.h"
+
+namespace dos {
+
+// Devices, sockets, FIFOs and dangling links are "special": DOS neither lists nor opens them.
+enum class EntryKind : std::uint8_t { File, Directory, Special };
+
+struct HostEntry {
+    std::string hostName;
+    std::string dosName;
+    EntryKind kind = EntryKind::Special;
+    std::uint8_t attributes = 0;
+    std::uint64_t size = 0;
+    std::time_t modified = 0;
+};
+
+// Every entry of `directory` except "." and "..", in byte order of the host names. Symbolic
+// links are seen as what they point to.
+Result<std::vector<HostEntry>> ReadHostDirectory(const std::filesystem::path& directory);
+
+// The entry of a directory that DOS reaches by `dosName` (upper case), or nullptr.
+const HostEntry* FindByDosName(const std::vector<HostEntry>& entries, std::string_view dosName);
+const HostEntry* FindByHostName(const std::vector<HostEntry>& entries, std::string_view hostName);
+
+// The facts of one host path (a root, the directory searched itself), named `hostName`.
+Result<HostEntry> DescribeHostPath(const std::filesystem::path& path, std::string hostName);
+
+}  // namespace dos

@@ -1,0 +1,68 @@
+#include "platform/dos/name_resolver.h"
+
+#include "platform/dos/short_names.h"
+
+namespace dos {
+
+Result<ResolvedDirectory> ResolveDirectory(const DriveTable& drives, std::uint8_t drive,
+                                           std::span<const std::string> components) {
+    if (!drives.IsValid(drive)) {
+        return Error::PathNotFound;
+    }
+    ResolvedDirectory resolved{drives.HostRoot(drive), {}};
+    for (const std::string& component : components) {
+        const std::optional<std::string> name = NormalizeComponent(component);
+        if (!name) {
+            return Error::PathNotFound;
+        }
+        Result<std::vector<HostEntry>> entries = ReadHostDirectory(resolved.hostPath);
+        if (!entries) {
+            return entries.ErrorCode();
+        }
+        const HostEntry* found = FindByDosName(*entries, *name);
+        if (found == nullptr || found->kind != EntryKind::Directory) {
+            return Error::PathNotFound;
+        }
+        resolved.hostPath /= found->hostName;
+        if (!resolved.dosPath.empty()) {
+            resolved.dosPath += '\\';
+        }
+        resolved.dosPath += *name;
+    }
+    return resolved;
+}
+
+Result<ResolvedName> ResolveName(const DriveTable& drives, std::string_view path) {
+    const ExpandedPath expanded = ParseExpandedPath(drives.Expand(path));
+    const std::span<const std::string> components(expanded.components);
+    if (components.empty()) {
+        Result<ResolvedDirectory> root = ResolveDirectory(drives, expanded.drive, {});
+        if (!root) {
+            return root.ErrorCode();
+        }
+        Result<HostEntry> entry = DescribeHostPath(root->hostPath, "");
+        if (!entry) {
+            return entry.ErrorCode();
+        }
+        return ResolvedName{root->hostPath, *entry, ""};
+    }
+    Result<ResolvedDirectory> directory =
+        ResolveDirectory(drives, expanded.drive, components.first(components.size() - 1));
+    if (!directory) {
+        return directory.ErrorCode();
+    }
+    const std::optional<std::string> name = NormalizeComponent(components.back());
+    if (!name) {
+        return Error::FileNotFound;
+    }
+    Result<std::vector<HostEntry>> entries = ReadHostDirectory(directory->hostPath);
+    if (!entries) {
+        return entries.ErrorCode();
+    }
+    if (const HostEntry* found = FindByDosName(*entries, *name)) {
+        return ResolvedName{directory->hostPath / found->hostName, *found, *name};
+    }
+    return ResolvedName{directory->hostPath / HostNameFor(*name), std::nullopt, *name};
+}
+
+}  // namespace dos

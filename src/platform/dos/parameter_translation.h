@@ -1,0 +1,17 @@
+// Program parameters as DOS names: host paths that name existing files become DOS paths.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+// Each argument (UTF-8) in code page 866. One that names an existing host file or directory
+// becomes the DOS name that reaches it: a path relative to C:\ inside `startDirectory`, a Z: path
+// outside. Any other stays as typed, and one that code page 866 cannot show becomes a name that
+// cannot exist.
+std::vector<std::string> TranslateParameters(const std::vector<std::string>& arguments,
+                                             const std::filesystem::path& startDirectory);
+
+}  // namespace dos
