@@ -1,10 +1,54 @@
 #include "platform/pc/machine.h"
 
+#include "platform/pc/rom_fonts.h"
+
 namespace pc {
 
 Machine::Machine(const StartState& start) {
-    video_.SetMode(start.mode);
-    (void)start.rows;
+    PowerOn(start);
+}
+
+namespace {
+
+constexpr std::uint8_t kEquipmentColour80 = 0x20;      // initial video mode bits 4-5: 10b
+constexpr std::uint8_t kEquipmentMonochrome = 0x30;    // 11b
+constexpr std::uint8_t kEgaInformationVga = 0x60;      // 256 KB of video memory
+constexpr std::uint8_t kEgaCursorEmulationOff = 0x01;  // set by drivers of the taller screens
+
+}  // namespace
+
+// The screen is left as the BIOS, or a screen driver calling it, sets each text mode up.
+void Machine::PowerOn(const StartState& start) {
+    const bool monochrome = start.mode == 7;
+    bda_.SetEquipment(monochrome ? kEquipmentMonochrome : kEquipmentColour80);
+    bda_.SetEgaInformation(kEgaInformationVga);
+    if (start.mode == 7 || start.mode == 2) {
+        video_.SetMode(start.mode);
+        return;
+    }
+    switch (start.rows) {
+        case 28:
+            video_.SetMode(3);
+            video_.LoadRom8x14(0);
+            break;
+        case 33:
+            video_.SetMode(3);
+            video_.LoadUserFontRecalculate(kDriverFont8x12, 0, 12, 0, kSlotsPerBank);
+            break;
+        case 43:
+            video_.SelectScanLines(1);
+            video_.SetMode(3);
+            video_.LoadRom8x8(0);
+            break;
+        case 50:
+            video_.SetMode(3);
+            video_.LoadRom8x8(0);
+            break;
+        default:
+            video_.SetMode(3);
+            return;
+    }
+    bda_.SetEgaInformation(kEgaInformationVga | kEgaCursorEmulationOff);
 }
 
 void Machine::Idle() {

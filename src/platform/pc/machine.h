@@ -65,6 +65,8 @@ class Machine {
     bool InstallHostConsoleFont(std::span<const std::uint8_t> slots);
 
   private:
+    void PowerOn(const StartState& start);
+
     VgaAdapter vga_;
     LowMemory memory_;
     BiosDataArea bda_{memory_};
