@@ -1,0 +1,47 @@
+#include "app/text_utilities.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace korvelin {
+
+namespace {
+
+std::string RightAligned(std::string_view digits, std::uint8_t width) {
+    std::string text(width > digits.size() ? width - digits.size() : 0, ' ');
+    text += digits;
+    return text;
+}
+
+template <class Integer>
+std::string DecimalInWidth(Integer value, std::uint8_t width) {
+    // Eleven characters hold the longest value, "-2147483648".
+    std::array<char, 11> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)error;
+    return RightAligned({digits.data(), end}, width);
+}
+
+}  // namespace
+
+std::string PadText(std::string_view text, char fill, std::uint8_t width) {
+    std::string padded(text.substr(0, std::min<std::size_t>(width, text.size())));
+    padded.resize(width, fill);
+    return padded;
+}
+
+std::string LongToText(std::int32_t value, std::uint8_t width) {
+    return DecimalInWidth(value, width);
+}
+
+std::string WordToText(std::uint16_t value, std::uint8_t width) {
+    return DecimalInWidth(value, width);
+}
+
+std::string ByteToHex(std::uint8_t value) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
+}  // namespace korvelin
