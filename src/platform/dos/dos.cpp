@@ -5,12 +5,14 @@
 
 #include <utility>
 
+#include "platform/dos/directory_search.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/fault_seam.h"
 #include "platform/dos/file_table.h"
 #include "platform/dos/name_resolver.h"
 #include "platform/dos/parameter_translation.h"
 #include "platform/dos/path_expansion.h"
+#include "platform/dos/safe_replace.h"
 #include "platform/pc/cp866.h"
 
 namespace dos {
@@ -210,6 +212,31 @@ Result<std::uint64_t> Dos::Size(Handle handle) {
 
 Status Dos::Close(Handle handle) {
     return impl_->files.Close(handle);
+}
+
+Status Dos::ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents) {
+    Result<ResolvedName> resolved = ResolveName(impl_->drives, name);
+    if (!resolved) {
+        return resolved.ErrorCode();
+    }
+    if (resolved->entry && (resolved->entry->kind != EntryKind::File ||
+                            (resolved->entry->attributes & attr::kReadOnly) != 0)) {
+        return Error::AccessDenied;
+    }
+    return ReplaceHostFile(resolved->hostPath, contents, impl_->faults);
+}
+
+Status Dos::FindFirst(std::string_view pattern, std::uint8_t attributeMask, SearchRecord& record) {
+    Result<std::shared_ptr<SearchState>> search =
+        StartSearch(impl_->drives, pattern, attributeMask);
+    if (!search) {
+        return search.ErrorCode();
+    }
+    return TakeNextEntry(std::move(search).Value(), record);
+}
+
+Status Dos::FindNext(SearchRecord& record) {
+    return TakeNextEntry(record.state, record);
 }
 
 void Dos::InjectFault(const Fault& fault) {

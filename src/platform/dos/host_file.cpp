@@ -8,17 +8,30 @@
 #include <utility>
 
 namespace dos {
+namespace {
+
+Error OpenError(int error) {
+    switch (error) {
+        case ENOENT:
+            return Error::FileNotFound;
+        case EEXIST:
+            return Error::FileExists;
+        case EMFILE:
+        case ENFILE:
+            return Error::TooManyOpenFiles;
+        default:
+            return Error::AccessDenied;
+    }
+}
+
+}  // namespace
 
 Result<HostFile> HostFile::Open(const std::filesystem::path& path, int flags, unsigned mode) {
     // Non-blocking, so that a FIFO without a writer cannot hang the program before fstat shows
     // what the file is.
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (fd < 0) {
-        if (errno == ENOENT)
-            return Error::FileNotFound;
-        if (errno == EMFILE || errno == ENFILE)
-            return Error::TooManyOpenFiles;
-        return Error::AccessDenied;
+        return OpenError(errno);
     }
     HostFile file(fd);
     struct stat status {};
