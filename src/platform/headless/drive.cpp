@@ -1,0 +1,118 @@
+#include "platform/headless/drive.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/headless/drive_options.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/script_front_end.h"
+#include "platform/headless/start_font.h"
+
+namespace headless {
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr int kOutputStatus = 3;
+
+void Complain(std::string_view message) {
+    std::cerr << "korvelin-drive: " << message << '\n';
+}
+
+std::optional<std::string> ReadScriptFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every script is read and checked before the program starts; false after a complaint.
+bool BuildScript(const std::vector<ScriptSource>& sources, KeyScript& script) {
+    int inlineCount = 0;
+    for (const ScriptSource& source : sources) {
+        std::optional<std::string> text = source.value;
+        std::string name = source.value;
+        if (source.kind == ScriptSource::Kind::File) {
+            text = ReadScriptFile(source.value);
+            if (!text) {
+                Complain("cannot read the key script " + source.value);
+                return false;
+            }
+        } else {
+            name = "--keys #" + std::to_string(++inlineCount);
+        }
+        if (std::optional<ScriptError> error = script.Append(*text, name)) {
+            Complain(error->Message());
+            return false;
+        }
+    }
+    return true;
+}
+
+// A halt means the scripts ran out while the program waited for input: the run ends there and
+// the quit path never runs.
+int RunProgram(const platform::ProgramEntry& program, pc::Machine& machine, dos::Dos& dos) {
+    try {
+        return program(machine, dos);
+    } catch (const pc::Halt&) {
+        return 0;
+    } catch (const dos::ProgramExit& exit) {
+        return exit.code;
+    }
+}
+
+int Drive(const DriveOptions& options, const platform::ProgramEntry& program) {
+    KeyScript script;
+    if (!BuildScript(options.scripts, script)) {
+        return kUsageStatus;
+    }
+    pc::Machine machine(options.start);
+    if (options.startFont) {
+        auto font = ReadStartFont(*options.startFont);
+        if (const auto* problem = std::get_if<std::string>(&font)) {
+            Complain(*problem);
+            return kUsageStatus;
+        }
+        InstallStartFont(machine, std::get<std::vector<std::uint8_t>>(font));
+    }
+    ScriptFrontEnd frontEnd(script.Steps());
+    machine.AttachFrontEnd(&frontEnd);
+    dos::Dos dos(std::filesystem::current_path(), options.programArguments, std::cout);
+    for (const dos::Fault& fault : options.faults) {
+        dos.InjectFault(fault);
+    }
+
+    const int status = RunProgram(program, machine, dos);
+    std::cout.flush();
+    machine.AttachFrontEnd(nullptr);
+
+    const std::vector<std::string> problems = WriteOutputs(machine.Vga(), options.outputs);
+    for (const std::string& problem : problems) {
+        Complain(problem);
+    }
+    return problems.empty() ? status : kOutputStatus;
+}
+
+}  // namespace
+
+int RunDrive(int argc, char** argv, const platform::ProgramEntry& program) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    auto parsed = ParseDriveOptions(arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        Complain(error->message);
+        std::cerr << "Try korvelin-drive --help.\n";
+        return kUsageStatus;
+    }
+    const DriveOptions& options = std::get<DriveOptions>(parsed);
+    if (options.showHelp) {
+        std::cout << UsageText();
+        return 0;
+    }
+    return Drive(options, program);
+}
+
+}  // namespace headless

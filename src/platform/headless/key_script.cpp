@@ -1,0 +1,191 @@
+#include "platform/headless/key_script.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "platform/headless/key_names.h"
+#include "platform/headless/keyboard_layout.h"
+#include "platform/headless/script_tokens.h"
+#include "platform/pc/bios_keys.h"
+#include "platform/pc/cp866.h"
+#include "platform/pc/low_memory.h"
+
+namespace headless {
+
+namespace {
+
+using Bda = pc::BiosDataArea;
+
+struct ShiftToken {
+    std::string_view word;
+    std::uint8_t flag;
+    bool press;
+};
+
+constexpr std::array<ShiftToken, 4> kShiftTokens = {{
+    {"+shift", Bda::kLeftShift, true},
+    {"-shift", Bda::kLeftShift, false},
+    {"+rshift", Bda::kRightShift, true},
+    {"-rshift", Bda::kRightShift, false},
+}};
+
+struct Prefix {
+    std::string_view word;
+    std::uint8_t flag;
+};
+
+constexpr std::array<Prefix, 3> kPrefixes = {{
+    {"shift+", Bda::kLeftShift},
+    {"ctrl+", Bda::kCtrl},
+    {"alt+", Bda::kAlt},
+}};
+
+std::string Lower(std::string_view word) {
+    std::string out(word);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+constexpr std::uint8_t kShiftBits = Bda::kLeftShift | Bda::kRightShift;
+
+// Reads one script against the shift keys held when it starts.
+class StepWriter {
+  public:
+    StepWriter(std::uint8_t heldShifts, std::string_view source)
+        : heldShifts_(heldShifts), source_(source) {}
+
+    std::optional<ScriptError> Write(const ScriptToken& token) {
+        std::optional<std::string> problem = token.kind == ScriptToken::Kind::String
+                                                 ? WriteString(token.text)
+                                                 : WriteWord(token.text);
+        if (problem) {
+            return ScriptError{std::string(source_), token.line, token.column, token.spelling,
+                               *problem};
+        }
+        return std::nullopt;
+    }
+
+    std::vector<ScriptStep> TakeSteps() { return std::move(steps_); }
+    std::uint8_t HeldShifts() const { return heldShifts_; }
+
+  private:
+    void Deliver(std::uint8_t extraFlags, std::optional<std::uint16_t> code) {
+        steps_.push_back({static_cast<std::uint8_t>(heldShifts_ | extraFlags), code});
+    }
+
+    // Typed text is delivered as the characters themselves, whatever Shift keys are held.
+    std::optional<std::string> WriteString(const std::string& utf8) {
+        const std::optional<std::string> text = cp866::FromUtf8(utf8);
+        if (!text) {
+            return "character outside code page 866 in string";
+        }
+        for (char c : *text) {
+            Deliver(0, TypedCharacterCode(static_cast<std::uint8_t>(c)));
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> WriteWord(std::string_view word) {
+        const std::string lower = Lower(word);
+        for (const ShiftToken& shift : kShiftTokens) {
+            if (lower == shift.word) {
+                return ChangeShift(shift);
+            }
+        }
+        if (lower.starts_with("0x")) {
+            return WriteRawCode(lower.substr(2));
+        }
+        return WriteKey(lower);
+    }
+
+    std::optional<std::string> ChangeShift(const ShiftToken& shift) {
+        const bool held = (heldShifts_ & shift.flag) != 0;
+        const char* side = shift.flag == Bda::kLeftShift ? "left" : "right";
+        if (shift.press == held) {
+            return std::string(side) + (held ? " Shift is held already" : " Shift is not held");
+        }
+        heldShifts_ ^= shift.flag;
+        Deliver(0, std::nullopt);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> WriteRawCode(std::string_view digits) {
+        std::uint16_t code = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
+        if (digits.empty() || digits.size() > 4 || error != std::errc{} ||
+            end != digits.data() + digits.size()) {
+            return "a raw key code is 0x and one to four hexadecimal digits";
+        }
+        Deliver(0, code);
+        return std::nullopt;
+    }
+
+    // Shift+KEY with no Shift key held presses the left one, the key and releases it again, each
+    // a delivery of its own, so the program sees the Shift key go down and up as it would.
+    std::optional<std::string> WriteKey(std::string_view name) {
+        std::uint8_t prefixes = 0;
+        for (bool stripped = true; stripped;) {
+            stripped = false;
+            for (const Prefix& prefix : kPrefixes) {
+                if (name.size() > prefix.word.size() && name.starts_with(prefix.word)) {
+                    name.remove_prefix(prefix.word.size());
+                    prefixes |= prefix.flag;
+                    stripped = true;
+                }
+            }
+        }
+        const std::optional<LayoutKey> key = KeyByName(name);
+        if (!key) {
+            return "unknown key name";
+        }
+        const bool pressShift =
+            (prefixes & Bda::kLeftShift) != 0 && (heldShifts_ & kShiftBits) == 0;
+        const std::optional<std::uint16_t> code =
+            pc::BiosKeyCode(key->key, {.shift = key->shifted || (prefixes & Bda::kLeftShift) != 0 ||
+                                                (heldShifts_ & kShiftBits) != 0,
+                                       .ctrl = (prefixes & Bda::kCtrl) != 0,
+                                       .alt = (prefixes & Bda::kAlt) != 0});
+        if (!code) {
+            return "this key combination gives no key code";
+        }
+        const std::uint8_t controlFlags = prefixes & (Bda::kCtrl | Bda::kAlt);
+        if (pressShift) {
+            Deliver(Bda::kLeftShift, std::nullopt);
+            Deliver(Bda::kLeftShift | controlFlags, code);
+            Deliver(0, std::nullopt);
+        } else {
+            Deliver(controlFlags, code);
+        }
+        return std::nullopt;
+    }
+
+    std::uint8_t heldShifts_;
+    std::string_view source_;
+    std::vector<ScriptStep> steps_;
+};
+
+}  // namespace
+
+std::optional<ScriptError> KeyScript::Append(std::string_view text, std::string_view source) {
+    auto split = SplitScript(text, source);
+    if (auto* error = std::get_if<ScriptError>(&split)) {
+        return *error;
+    }
+    StepWriter writer(heldShifts_, source);
+    for (const ScriptToken& token : std::get<std::vector<ScriptToken>>(split)) {
+        if (std::optional<ScriptError> error = writer.Write(token)) {
+            return error;
+        }
+    }
+    std::vector<ScriptStep> steps = writer.TakeSteps();
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+    heldShifts_ = writer.HeldShifts();
+    return std::nullopt;
+}
+
+}  // namespace headless
