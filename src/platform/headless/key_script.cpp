@@ -44,8 +44,9 @@ constexpr std::array<Prefix, 3> kPrefixes = {{
 std::string Lower(std::string_view word) {
     std::string out(word);
     for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
+        if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
+        }
     }
     return out;
 }
@@ -128,33 +129,22 @@ class StepWriter {
     // Shift+KEY with no Shift key held presses the left one, the key and releases it again, each
     // a delivery of its own, so the program sees the Shift key go down and up as it would.
     std::optional<std::string> WriteKey(std::string_view name) {
-        std::uint8_t prefixes = 0;
-        for (bool stripped = true; stripped;) {
-            stripped = false;
-            for (const Prefix& prefix : kPrefixes) {
-                if (name.size() > prefix.word.size() && name.starts_with(prefix.word)) {
-                    name.remove_prefix(prefix.word.size());
-                    prefixes |= prefix.flag;
-                    stripped = true;
-                }
-            }
-        }
+        const std::uint8_t prefixes = StripPrefixes(name);
         const std::optional<LayoutKey> key = KeyByName(name);
         if (!key) {
             return "unknown key name";
         }
-        const bool pressShift =
-            (prefixes & Bda::kLeftShift) != 0 && (heldShifts_ & kShiftBits) == 0;
+        const bool shiftPrefix = (prefixes & Bda::kLeftShift) != 0;
+        const bool shiftHeld = (heldShifts_ & kShiftBits) != 0;
         const std::optional<std::uint16_t> code =
-            pc::BiosKeyCode(key->key, {.shift = key->shifted || (prefixes & Bda::kLeftShift) != 0 ||
-                                                (heldShifts_ & kShiftBits) != 0,
+            pc::BiosKeyCode(key->key, {.shift = key->shifted || shiftPrefix || shiftHeld,
                                        .ctrl = (prefixes & Bda::kCtrl) != 0,
                                        .alt = (prefixes & Bda::kAlt) != 0});
         if (!code) {
             return "this key combination gives no key code";
         }
         const std::uint8_t controlFlags = prefixes & (Bda::kCtrl | Bda::kAlt);
-        if (pressShift) {
+        if (shiftPrefix && !shiftHeld) {
             Deliver(Bda::kLeftShift, std::nullopt);
             Deliver(Bda::kLeftShift | controlFlags, code);
             Deliver(0, std::nullopt);
@@ -162,6 +152,22 @@ class StepWriter {
             Deliver(controlFlags, code);
         }
         return std::nullopt;
+    }
+
+    // Removes the Shift+, Ctrl+ and Alt+ prefixes, in any order, and returns their flags.
+    static std::uint8_t StripPrefixes(std::string_view& name) {
+        std::uint8_t flags = 0;
+        for (bool stripped = true; stripped;) {
+            stripped = false;
+            for (const Prefix& prefix : kPrefixes) {
+                if (name.size() > prefix.word.size() && name.starts_with(prefix.word)) {
+                    name.remove_prefix(prefix.word.size());
+                    flags |= prefix.flag;
+                    stripped = true;
+                }
+            }
+        }
+        return flags;
     }
 
     std::uint8_t heldShifts_;

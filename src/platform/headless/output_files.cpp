@@ -42,25 +42,22 @@ std::optional<std::string> WritePicture(const std::filesystem::path& file,
 }  // namespace
 
 std::vector<std::string> WriteOutputs(const pc::VgaAdapter& vga, const OutputFiles& files) {
-    std::vector<std::optional<std::string>> results;
-    if (files.screen)
-        results.push_back(WriteBytes(*files.screen, ScreenText(vga)));
-    if (files.cells)
-        results.push_back(WriteBytes(*files.cells, CellBytes(vga)));
-    if (files.png)
-        results.push_back(WritePicture(*files.png, vga));
-    if (files.bank0)
-        results.push_back(WriteBytes(*files.bank0, BankBytes(vga, 0)));
-    if (files.bank1)
-        results.push_back(WriteBytes(*files.bank1, BankBytes(vga, 1)));
-    if (files.state)
-        results.push_back(WriteBytes(*files.state, StateText(vga)));
-
     std::vector<std::string> problems;
-    for (std::optional<std::string>& result : results) {
-        if (result)
-            problems.push_back(std::move(*result));
-    }
+    auto write = [&problems](const std::optional<std::filesystem::path>& file, auto writer) {
+        if (!file) {
+            return;
+        }
+        if (std::optional<std::string> problem = writer(*file)) {
+            problems.push_back(std::move(*problem));
+        }
+    };
+    using Path = std::filesystem::path;
+    write(files.screen, [&vga](const Path& f) { return WriteBytes(f, ScreenText(vga)); });
+    write(files.cells, [&vga](const Path& f) { return WriteBytes(f, CellBytes(vga)); });
+    write(files.png, [&vga](const Path& f) { return WritePicture(f, vga); });
+    write(files.bank0, [&vga](const Path& f) { return WriteBytes(f, BankBytes(vga, 0)); });
+    write(files.bank1, [&vga](const Path& f) { return WriteBytes(f, BankBytes(vga, 1)); });
+    write(files.state, [&vga](const Path& f) { return WriteBytes(f, StateText(vga)); });
     return problems;
 }
 

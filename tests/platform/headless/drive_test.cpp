@@ -141,8 +141,9 @@ TEST_F(DriveRun, UsageErrorsStopBeforeTheProgramStarts) {
 TEST_F(DriveRun, FaultsReachTheDosServices) {
     auto program = [](pc::Machine&, dos::Dos& dos) {
         const dos::Result<dos::Handle> first = dos.Create("A.TXT");
-        if (first)
+        if (first) {
             (void)dos.Close(*first);
+        }
         const bool second = dos.Create("B.TXT").Ok();
         const bool opened = dos.Open("A.TXT", dos::OpenMode::Read).Ok();
         return (first.Ok() ? 1 : 0) | (second ? 2 : 0) | (opened ? 4 : 0);
