@@ -1,7 +1,6 @@
 #include "platform/dos/short_names.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "platform/pc/cp866.h"
@@ -51,16 +50,31 @@ AliasBasis BasisOf(std::string_view hostName) {
         rest = rest.substr(0, dot);
     }
     AliasBasis basis{AliasPart(rest), AliasPart(extension)};
-    if (basis.name.empty()) {
-        basis.name = "_";
-    }
     basis.extension.resize(std::min(basis.extension.size(), kExtensionLength));
     return basis;
 }
 
-std::string AliasFor(const AliasBasis& basis, int number) {
+// FNV-1a, folded to 16 bits: the same name gives the same alias in every run.
+std::uint16_t NameHash(std::string_view hostName) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : hostName) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<std::uint16_t>(hash ^ (hash >> 16));
+}
+
+// The first two characters of the name and a hash of the whole host name, as Windows makes its
+// aliases: an alias then depends on its own name alone, not on which other long names share the
+// directory, so it stays the same while files come and go around it.
+std::string AliasFor(const AliasBasis& basis, std::uint16_t hash, int number) {
+    static constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string stem = basis.name.substr(0, 2);
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        stem += kHexDigits[(hash >> shift) & 0xF];
+    }
     const std::string tail = "~" + std::to_string(number);
-    std::string alias = basis.name.substr(0, kNameLength - tail.size()) + tail;
+    std::string alias = stem.substr(0, kNameLength - tail.size()) + tail;
     if (!basis.extension.empty()) {
         alias += "." + basis.extension;
     }
@@ -123,16 +137,15 @@ std::vector<NamePair> AssignShortNames(std::vector<std::string> hostNames) {
         const bool keepsOwn = IsShortName(own) && taken.insert(own).second;
         pairs.push_back({hostName, keepsOwn ? own : std::string{}});
     }
-    // Numbers a basis has tried are never free again, so each basis goes on where it stopped.
-    std::map<std::string, int> nextNumber;
+    // Only two names with the same hash need the number: the later one in byte order goes on to ~2.
     for (NamePair& pair : pairs) {
         if (!pair.dosName.empty()) {
             continue;
         }
         const AliasBasis basis = BasisOf(pair.hostName);
-        int& number = nextNumber.try_emplace(basis.name + "." + basis.extension, 1).first->second;
-        while (pair.dosName.empty()) {
-            std::string alias = AliasFor(basis, number++);
+        const std::uint16_t hash = NameHash(pair.hostName);
+        for (int number = 1; pair.dosName.empty(); ++number) {
+            std::string alias = AliasFor(basis, hash, number);
             if (taken.insert(alias).second) {
                 pair.dosName = std::move(alias);
             }

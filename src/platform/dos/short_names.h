@@ -29,9 +29,9 @@ struct NamePair {
 };
 
 // Gives every host name its DOS name. A name that, upper-cased, is an 8.3 name keeps it (of two
-// that fold together the first in byte order does); every other gets an alias NAME~N.EXT with the
-// lowest free N. The same set of names always gets the same aliases. The result is in byte order
-// of the host names.
+// that fold together the first in byte order does); every other gets an alias NAME~N.EXT made
+// from its own name, the same in every call while that name is in the directory. The result is
+// in byte order of the host names.
 std::vector<NamePair> AssignShortNames(std::vector<std::string> hostNames);
 
 }  // namespace dos
