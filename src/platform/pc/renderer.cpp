@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace pc {
 
@@ -56,9 +57,14 @@ unsigned NineDots(std::uint8_t code, std::uint8_t line) {
     return static_cast<unsigned>(line) << 1 | (repeatsEighth ? (line & 1u) : 0u);
 }
 
+// The two colours of a cell, background first, each padded to four bytes so that a dot is one
+// four-byte copy chosen by its bit, without a branch.
 struct CellColours {
-    Rgb foreground;
-    Rgb background;
+    std::array<std::uint8_t, 8> bytes;
+
+    CellColours(const Rgb& foreground, const Rgb& background)
+        : bytes{background.red, background.green, background.blue, 0,
+                foreground.red, foreground.green, foreground.blue, 0} {}
 };
 
 CellColours ColoursOf(std::uint8_t attribute, const ColourTable& colours, bool blinkEnabled,
@@ -71,17 +77,18 @@ CellColours ColoursOf(std::uint8_t attribute, const ColourTable& colours, bool b
         background &= 0x07;
     }
     const Rgb& back = colours[background];
-    return CellColours{foregroundHidden ? back : colours[foreground], back};
+    return CellColours(foregroundHidden ? back : colours[foreground], back);
 }
 
+// The first eight dots are written four bytes at a time, each copy overlapping the next; the
+// ninth exactly, so that nothing spills into the following cell or image line.
 void PutDots(std::uint8_t* out, unsigned dots, const CellColours& cell) {
-    for (int x = 0; x < kCellWidth; ++x) {
-        const Rgb& c = (dots >> (kCellWidth - 1 - x)) & 1u ? cell.foreground : cell.background;
-        out[0] = c.red;
-        out[1] = c.green;
-        out[2] = c.blue;
-        out += kBytesPerDot;
+    for (int x = 0; x < kCellWidth - 1; ++x) {
+        const unsigned bit = (dots >> (kCellWidth - 1 - x)) & 1u;
+        std::memcpy(out + x * kBytesPerDot, cell.bytes.data() + 4 * bit, 4);
     }
+    std::memcpy(out + (kCellWidth - 1) * kBytesPerDot, cell.bytes.data() + 4 * (dots & 1u),
+                kBytesPerDot);
 }
 
 void DrawCursor(const VgaAdapter& vga, const ColourTable& colours, RgbImage& image) {
