@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "platform/pc/machine.h"
 #include "platform/toolkit/screen_driver.h"
@@ -166,6 +167,29 @@ TEST(ScreenModeLayer, GetScreenModeNamesTheRowVariantOfTheColourModeOnly) {
         EXPECT_EQ(found.modeWord, c.found);
         EXPECT_EQ(found.columns, 80);
         EXPECT_EQ(found.rowsMinusOne, c.rowsMinusOne);
+    }
+}
+
+// A BIOS older than the EGA leaves the row count of the font-information call at 0.
+TEST(ScreenModeLayer, WithoutRowCountTheScreenHas25RowsAndColourWritesWaitForRetrace) {
+    struct Case {
+        std::uint8_t mode;
+        bool snowCheck;
+        std::uint16_t screenSegment;
+    };
+    const Case cases[] = {{3, true, 0xB800}, {2, true, 0xB800}, {7, false, 0xB000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        pc::Machine machine({25, c.mode});
+        tk::ScreenVariables screen;
+        ScreenModeLayer layer(machine, screen);
+        machine.Bda().SetByte(pc::BiosDataArea::kRowsMinusOne, 0);
+
+        layer.UpdateScreenData();
+        EXPECT_FALSE(screen.hiResAdapter);
+        EXPECT_EQ(screen.screenRows, 25);
+        EXPECT_EQ(screen.snowCheck, c.snowCheck);
+        EXPECT_EQ(screen.screenSegment, c.screenSegment);
     }
 }
 
