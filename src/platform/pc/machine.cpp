@@ -4,10 +4,6 @@
 
 namespace pc {
 
-Machine::Machine(const StartState& start) {
-    PowerOn(start);
-}
-
 namespace {
 
 constexpr std::uint8_t kEquipmentColour80 = 0x20;      // initial video mode bits 4-5: 10b
@@ -17,12 +13,16 @@ constexpr std::uint8_t kEgaCursorEmulationOff = 0x01;  // set by drivers of the 
 
 }  // namespace
 
+Machine::Machine(const StartState& start) {
+    PowerOn(start);
+}
+
 // The screen is left as the BIOS, or a screen driver calling it, sets each text mode up.
 void Machine::PowerOn(const StartState& start) {
     const bool monochrome = start.mode == 7;
     bda_.SetEquipment(monochrome ? kEquipmentMonochrome : kEquipmentColour80);
     bda_.SetEgaInformation(kEgaInformationVga);
-    if (start.mode == 7 || start.mode == 2) {
+    if (monochrome || start.mode == 2) {
         video_.SetMode(start.mode);
         return;
     }
