@@ -14,7 +14,7 @@ bool IsCharHeight(int height) {
     return height >= kMinCharHeight && height <= kMaxCharHeight;
 }
 
-// Reads `rows` bytes into the top of every slot, in code order.
+// Reads `height` bytes into the top of every slot, in code order.
 bool ReadGlyphRows(dos::Dos& dos, dos::Handle handle, FontImage& image, CharHeight height) {
     const auto rows = static_cast<std::size_t>(height);
     for (GlyphSlot& slot : image.slots) {
