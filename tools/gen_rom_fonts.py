@@ -69,19 +69,20 @@ def popcount(value):
     return bin(value).count("1")
 
 
-def merge_cost(rows, blank_rows_free):
+def merge_cost(rows, margins):
     """Dots gained by the rows of a run when it is shown as one row: nothing for identical rows.
-    A blank row merged into ink costs the ink it gains, so that the gap of a double line stays
-    open, unless `blank_rows_free`."""
+    A blank row merged into ink costs the ink it gains, so that a gap (of a double line, or
+    between the dot and the stem of i) stays open; blank `margins` above or below a letter's ink
+    cost nothing."""
     merged = functools.reduce(lambda a, b: a | b, rows, 0)
-    return sum(popcount(merged ^ row) for row in rows if row or not blank_rows_free)
+    return sum(popcount(merged ^ row) for row, margin in zip(rows, margins) if not margin)
 
 
-def reduce_rows(rows, out_count, source_offset, out_offset, scale, letter):
+def reduce_rows(rows, out_count, source_offset, out_offset, scale, margins, letter):
     """The best split of `rows` into `out_count` runs, each shown as the OR of its rows.
 
-    For a `letter`, blank rows merge freely and blank output rows count against a split, so that
-    the letter keeps its ink on the lines it shares with the others rather than a blank margin."""
+    For a `letter`, blank output rows count against a split, so that the letter keeps its ink on
+    the lines it shares with the others rather than a blank margin."""
     n = len(rows)
 
     @functools.lru_cache(maxsize=None)
@@ -101,7 +102,7 @@ def reduce_rows(rows, out_count, source_offset, out_offset, scale, letter):
             merged = functools.reduce(lambda a, b: a | b, run, 0)
             blank_output = 0 if merged or not letter else 1
             cost = (
-                merge_cost(run, letter) + rest[0][0],
+                merge_cost(run, margins[start:end]) + rest[0][0],
                 blank_output + rest[0][1],
                 drift + rest[0][2],
             )
@@ -112,6 +113,13 @@ def reduce_rows(rows, out_count, source_offset, out_offset, scale, letter):
     return [functools.reduce(lambda a, b: a | b, rows[s:e], 0) for s, e in runs]
 
 
+def letter_margins(rows):
+    """Which rows are blank and lie above the first or below the last inked row."""
+    inked = [i for i, row in enumerate(rows) if row]
+    top, bottom = (inked[0], inked[-1]) if inked else (len(rows), -1)
+    return [i < top or i > bottom for i in range(len(rows))]
+
+
 def derive_font(source, source_height, out_height):
     scale = out_height / source_height
     glyphs = []
@@ -119,13 +127,15 @@ def derive_font(source, source_height, out_height):
         if code in SHADES:
             glyphs.append(rows[:out_height])
         elif is_text(code):
+            margins = letter_margins(rows)
             out, at = [], 0
             for first, last, count in TEXT_BANDS[(source_height, out_height)]:
-                out += reduce_rows(rows[first:last], count, first, at, scale, True)
+                band = rows[first:last]
+                out += reduce_rows(band, count, first, at, scale, margins[first:last], True)
                 at += count
             glyphs.append(out)
         else:
-            glyphs.append(reduce_rows(rows, out_height, 0, 0, scale, False))
+            glyphs.append(reduce_rows(rows, out_height, 0, 0, scale, [False] * len(rows), False))
     return glyphs
 
 
