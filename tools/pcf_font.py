@@ -78,16 +78,16 @@ class PcfFont:
         table = _Table(self._data, offset)
         count = table.take("i")
         starts = [table.take("i") for _ in range(count)]
-        sizes = [table.take("i") for _ in range(4)]
+        table.take("4i")  # the bitmap sizes for each padding, of no use here
         pad = table.format & 3
         base = table.at
-        row_bytes_of = lambda width: ((width + 7) // 8 + (1 << pad) - 1) // (1 << pad) * (1 << pad)
+        unit = 1 << pad
         msb_first = bool(table.format & PCF_BIT_ORDER_MSB)
         bitmaps = []
         for index, start in enumerate(starts):
             left, right, _, ascent, descent = self._metrics[index]
             width = right - left
-            stride = row_bytes_of(width)
+            stride = ((width + 7) // 8 + unit - 1) // unit * unit
             rows = []
             for r in range(ascent + descent):
                 chunk = self._data[base + start + r * stride : base + start + (r + 1) * stride]
@@ -98,20 +98,17 @@ class PcfFont:
                     bits = bits << 8 | byte
                 rows.append((bits, len(chunk) * 8))
             bitmaps.append(rows)
-        del sizes
         return bitmaps
 
     def _read_encoding(self, offset):
         table = _Table(self._data, offset)
         first_col, last_col, first_row, last_row, _ = table.take("5h")
-        columns = last_col - first_col + 1
         encoding = {}
         for row in range(first_row, last_row + 1):
             for col in range(first_col, last_col + 1):
                 glyph = table.take("H")
                 if glyph != 0xFFFF:
                     encoding[row * 256 + col] = glyph
-        del columns
         return encoding
 
     def glyph(self, code, cell_width=8):
