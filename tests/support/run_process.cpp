@@ -18,12 +18,9 @@ namespace testsupport {
 
 namespace {
 
-std::filesystem::path FromEnvironment(const char* name) {
+std::filesystem::path FromEnvironment(const char* name, const char* builtIn) {
     const char* value = std::getenv(name);
-    if (value == nullptr) {
-        throw std::runtime_error(std::string("environment variable not set: ") + name);
-    }
-    return value;
+    return value != nullptr ? value : builtIn;
 }
 
 std::string Slurp(const std::filesystem::path& file) {
@@ -70,8 +67,14 @@ ProcessResult RunProcess(const std::filesystem::path& program,
     return result;
 }
 
-std::filesystem::path DriveExecutable() { return FromEnvironment("KORVELIN_DRIVE"); }
-std::filesystem::path WindowExecutable() { return FromEnvironment("KORVELIN_WINDOW"); }
-std::filesystem::path SourceDirectory() { return FromEnvironment("KORVELIN_SOURCE_DIR"); }
+std::filesystem::path DriveExecutable() {
+    return FromEnvironment("KORVELIN_DRIVE", KORVELIN_DRIVE_PATH);
+}
+std::filesystem::path WindowExecutable() {
+    return FromEnvironment("KORVELIN_WINDOW", KORVELIN_WINDOW_PATH);
+}
+std::filesystem::path SourceDirectory() {
+    return FromEnvironment("KORVELIN_SOURCE_DIR", KORVELIN_SOURCE_PATH);
+}
 
 }  // namespace testsupport
