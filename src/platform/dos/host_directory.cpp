@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "platform/dos/host_attributes.h"
-#include "platform/dos/short_names.h"
 
 namespace dos {
 namespace {
@@ -27,13 +26,14 @@ EntryKind KindOf(const struct stat& status) {
     return EntryKind::Special;
 }
 
-HostEntry Describe(int directoryFd, std::string hostName) {
+// `statName` is the entry's name below `directoryFd`, or its whole path with AT_FDCWD.
+HostEntry Describe(int directoryFd, const char* statName, std::string hostName) {
     HostEntry entry;
     struct stat status {};
-    if (fstatat(directoryFd, hostName.c_str(), &status, 0) == 0) {
+    if (fstatat(directoryFd, statName, &status, 0) == 0) {
         entry.kind = KindOf(status);
         entry.attributes =
-            AttributesOf(status, IsWritable(directoryFd, hostName.c_str(), status), hostName);
+            AttributesOf(status, IsWritable(directoryFd, statName, status), hostName);
         entry.size = static_cast<std::uint64_t>(status.st_size);
         entry.modified = status.st_mtime;
     }
@@ -41,16 +41,18 @@ HostEntry Describe(int directoryFd, std::string hostName) {
     return entry;
 }
 
-}  // namespace
-
-Result<std::vector<HostEntry>> ReadHostDirectory(const std::filesystem::path& directory) {
+Result<DirectoryStream> OpenDirectory(const std::filesystem::path& directory) {
     DirectoryStream stream(opendir(directory.c_str()));
     if (!stream) {
         return errno == ENOENT || errno == ENOTDIR ? Error::PathNotFound : Error::AccessDenied;
     }
+    return stream;
+}
+
+Result<std::vector<NamePair>> ListNames(DIR* stream) {
     std::vector<std::string> names;
     errno = 0;
-    while (const dirent* found = readdir(stream.get())) {
+    while (const dirent* found = readdir(stream)) {
         const std::string_view name = found->d_name;
         if (name != "." && name != "..") {
             names.emplace_back(name);
@@ -59,35 +61,68 @@ Result<std::vector<HostEntry>> ReadHostDirectory(const std::filesystem::path& di
     if (errno != 0) {
         return Error::AccessDenied;
     }
-    const int directoryFd = dirfd(stream.get());
+    return AssignShortNames(std::move(names));
+}
+
+}  // namespace
+
+Result<std::vector<NamePair>> ListHostDirectory(const std::filesystem::path& directory) {
+    Result<DirectoryStream> stream = OpenDirectory(directory);
+    if (!stream) {
+        return stream.ErrorCode();
+    }
+    return ListNames(stream->get());
+}
+
+Result<std::vector<HostEntry>> ReadHostDirectory(const std::filesystem::path& directory) {
+    Result<DirectoryStream> stream = OpenDirectory(directory);
+    if (!stream) {
+        return stream.ErrorCode();
+    }
+    Result<std::vector<NamePair>> names = ListNames(stream->get());
+    if (!names) {
+        return names.ErrorCode();
+    }
+    const int directoryFd = dirfd(stream->get());
     std::vector<HostEntry> entries;
-    entries.reserve(names.size());
-    for (NamePair& pair : AssignShortNames(std::move(names))) {
-        HostEntry entry = Describe(directoryFd, std::move(pair.hostName));
+    entries.reserve(names->size());
+    for (NamePair& pair : std::move(names).Value()) {
+        HostEntry entry = Describe(directoryFd, pair.hostName.c_str(), pair.hostName);
         entry.dosName = std::move(pair.dosName);
         entries.push_back(std::move(entry));
     }
     return entries;
 }
 
-const HostEntry* FindByDosName(const std::vector<HostEntry>& entries, std::string_view dosName) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const HostEntry& e) { return e.dosName == dosName; });
-    return found == entries.end() ? nullptr : &*found;
+Result<std::optional<HostEntry>> LookUpDosName(const std::filesystem::path& directory,
+                                               std::string_view dosName) {
+    Result<std::vector<NamePair>> names = ListHostDirectory(directory);
+    if (!names) {
+        return names.ErrorCode();
+    }
+    const auto found = std::find_if(names->begin(), names->end(),
+                                    [&](const NamePair& pair) { return pair.dosName == dosName; });
+    if (found == names->end()) {
+        return std::optional<HostEntry>();
+    }
+    HostEntry entry = Describe(AT_FDCWD, (directory / found->hostName).c_str(), found->hostName);
+    entry.dosName = found->dosName;
+    return std::optional<HostEntry>(std::move(entry));
 }
 
-const HostEntry* FindByHostName(const std::vector<HostEntry>& entries, std::string_view hostName) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const HostEntry& e) { return e.hostName == hostName; });
-    return found == entries.end() ? nullptr : &*found;
+const NamePair* FindByHostName(const std::vector<NamePair>& names, std::string_view hostName) {
+    const auto found = std::find_if(names.begin(), names.end(), [&](const NamePair& pair) {
+        return pair.hostName == hostName;
+    });
+    return found == names.end() ? nullptr : &*found;
 }
 
 Result<HostEntry> DescribeHostPath(const std::filesystem::path& path, std::string hostName) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
+    // Described without its name, which for "." and ".." must not make it hidden.
+    HostEntry entry = Describe(AT_FDCWD, path.c_str(), "");
+    if (entry.kind == EntryKind::Special) {
         return Error::PathNotFound;
     }
-    HostEntry entry = Describe(AT_FDCWD, path.string());
     entry.hostName = std::move(hostName);
     return entry;
 }

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dos/result.h"
+#include "platform/dos/short_names.h"
 
 namespace dos {
 
@@ -24,13 +26,18 @@ struct HostEntry {
     std::time_t modified = 0;
 };
 
-// Every entry of `directory` except "." and "..", in byte order of the host names. Symbolic
-// links are seen as what they point to.
+// The names of every entry of `directory` except "." and "..", paired with their DOS names, in
+// byte order of the host names.
+Result<std::vector<NamePair>> ListHostDirectory(const std::filesystem::path& directory);
+
+// The same entries with their facts. Symbolic links are seen as what they point to.
 Result<std::vector<HostEntry>> ReadHostDirectory(const std::filesystem::path& directory);
 
-// The entry of a directory that DOS reaches by `dosName` (upper case), or nullptr.
-const HostEntry* FindByDosName(const std::vector<HostEntry>& entries, std::string_view dosName);
-const HostEntry* FindByHostName(const std::vector<HostEntry>& entries, std::string_view hostName);
+// The entry of `directory` that DOS reaches by `dosName` (upper case); nothing when none is.
+Result<std::optional<HostEntry>> LookUpDosName(const std::filesystem::path& directory,
+                                               std::string_view dosName);
+
+const NamePair* FindByHostName(const std::vector<NamePair>& names, std::string_view hostName);
 
 // The facts of one host path (a root, the directory searched itself), named `hostName`.
 Result<HostEntry> DescribeHostPath(const std::filesystem::path& path, std::string hostName);

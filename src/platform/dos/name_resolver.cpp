@@ -15,15 +15,14 @@ Result<ResolvedDirectory> ResolveDirectory(const DriveTable& drives, std::uint8_
         if (!name) {
             return Error::PathNotFound;
         }
-        Result<std::vector<HostEntry>> entries = ReadHostDirectory(resolved.hostPath);
-        if (!entries) {
-            return entries.ErrorCode();
+        Result<std::optional<HostEntry>> found = LookUpDosName(resolved.hostPath, *name);
+        if (!found) {
+            return found.ErrorCode();
         }
-        const HostEntry* found = FindByDosName(*entries, *name);
-        if (found == nullptr || found->kind != EntryKind::Directory) {
+        if (!*found || (*found)->kind != EntryKind::Directory) {
             return Error::PathNotFound;
         }
-        resolved.hostPath /= found->hostName;
+        resolved.hostPath /= (*found)->hostName;
         if (!resolved.dosPath.empty()) {
             resolved.dosPath += '\\';
         }
@@ -55,12 +54,12 @@ Result<ResolvedName> ResolveName(const DriveTable& drives, std::string_view path
     if (!name) {
         return Error::FileNotFound;
     }
-    Result<std::vector<HostEntry>> entries = ReadHostDirectory(directory->hostPath);
-    if (!entries) {
-        return entries.ErrorCode();
+    Result<std::optional<HostEntry>> found = LookUpDosName(directory->hostPath, *name);
+    if (!found) {
+        return found.ErrorCode();
     }
-    if (const HostEntry* found = FindByDosName(*entries, *name)) {
-        return ResolvedName{directory->hostPath / found->hostName, *found, *name};
+    if (*found) {
+        return ResolvedName{directory->hostPath / (*found)->hostName, **found, *name};
     }
     return ResolvedName{directory->hostPath / HostNameFor(*name), std::nullopt, *name};
 }

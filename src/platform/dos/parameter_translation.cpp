@@ -40,11 +40,11 @@ std::optional<std::string> DosNamesBelow(std::filesystem::path base,
                                          const std::filesystem::path& relative) {
     std::string dosPath;
     for (const std::filesystem::path& component : relative) {
-        Result<std::vector<HostEntry>> entries = ReadHostDirectory(base);
-        if (!entries) {
+        Result<std::vector<NamePair>> names = ListHostDirectory(base);
+        if (!names) {
             return std::nullopt;
         }
-        const HostEntry* entry = FindByHostName(*entries, component.native());
+        const NamePair* entry = FindByHostName(*names, component.native());
         if (entry == nullptr) {
             return std::nullopt;
         }
