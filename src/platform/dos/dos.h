@@ -55,35 +55,54 @@ struct ProgramExit {
 
 class Dos {
   public:
-    // C: is `startDirectory`, Z: the host root. `arguments` are the program's parameters as the
-    // host gave them (UTF-8); standard output goes to `standardOutput` as UTF-8.
+    // C: is `startDirectory`, Z: the host root; every other drive is invalid. The current drive
+    // is C: and every drive's current directory its root. `arguments` are the program's
+    // parameters as the host gave them (UTF-8, relative paths from `startDirectory`); standard
+    // output goes to `standardOutput` as UTF-8.
     Dos(std::filesystem::path startDirectory, std::vector<std::string> arguments,
         std::ostream& standardOutput);
     ~Dos();
     Dos(const Dos&) = delete;
     Dos& operator=(const Dos&) = delete;
 
-    // Program parameters in code page 866, turned into DOS names where they name host files.
+    // Program parameters in code page 866. One that names an existing host file or directory is
+    // the DOS name that reaches it (relative inside the start directory, a Z: path outside);
+    // any other stays as typed, with "?" for each character code page 866 lacks.
     const std::vector<std::string>& Parameters() const;
+    // Code page 866 text out as UTF-8, line ends untouched, flushed at once.
     void WriteStandardOutput(std::string_view text);
+    // Throws ProgramExit{exitCode} once standard output is flushed.
     [[noreturn]] void Terminate(int exitCode);
 
     // Drives: 0 is A:, 2 is C:, 25 is Z:.
     std::uint8_t CurrentDrive() const;
+    // Fails with InvalidDrive, changing nothing, for a drive that does not exist.
     Status SelectDrive(std::uint8_t drive);
     // "X:\PATH" of the drive's current directory; drive 0 means the current drive here (as in
     // function 47h, 1 is A:).
     Result<std::string> CurrentDirectory(std::uint8_t drive = 0) const;
+    // Sets the current directory of the drive the path names; the current drive stays.
     Status ChangeDirectory(std::string_view path);
 
-    // Full-path expansion: drive and current directory filled in, "." and ".." resolved,
-    // upper-cased, "X:\..." form. Nothing is cut.
+    // Full-path expansion: drive and current directory filled in, "\" and "/" both separators,
+    // "." and ".." resolved (".." at a root stays there), upper-cased, "X:\..." form; a trailing
+    // separator stays. Nothing is cut.
     std::string ExpandPath(std::string_view path) const;
     static PathParts SplitPath(std::string_view path);
 
+    // Names are DOS paths. Each component is an 8.3 name, matched without regard to case against
+    // the DOS names of the host entries (long host names are reached by their NAME~N.EXT
+    // aliases); a trailing dot means no extension, a longer name or extension is cut to 8 or 3
+    // characters, a forbidden character fails the call. Read-only files (the owner's write bit
+    // clear, or not writable by this user) cannot be opened for writing or created over, by
+    // root neither; directories and special files cannot be opened at all.
+
     Result<Handle> Open(std::string_view name, OpenMode mode);
+    // Truncates an existing file; a new one gets the lower-case host form of its DOS name.
     Result<Handle> Create(std::string_view name, std::uint8_t attributes = 0);
+    // A count below the buffer's size: the end of the file was reached.
     Result<std::size_t> Read(Handle handle, std::span<std::uint8_t> buffer);
+    // A count below the size of `bytes`: the disk filled up on the way.
     Result<std::size_t> Write(Handle handle, std::span<const std::uint8_t> bytes);
     Result<std::uint64_t> Seek(Handle handle, std::int64_t offset, SeekOrigin origin);
     Result<std::uint64_t> Size(Handle handle);
@@ -91,12 +110,19 @@ class Dos {
 
     // Writes `contents` to a new file beside `name` and puts it in place only when every byte
     // was written and flushed; keeps the replaced file's permissions, follows a symbolic link to
-    // its target, never replaces a read-only file, and leaves nothing behind on failure.
+    // its target, never replaces a read-only file, and leaves nothing behind on failure. The
+    // faults of create, write and replace apply to it.
     Status ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
 
+    // The entries of the pattern's directory whose 8.3 names match its last component ("*" and
+    // "?" as DOS matches them) and whose hidden, system and directory bits are all in
+    // `attributeMask`; "." and ".." come first in a subdirectory, a root has neither and no
+    // entry of its own. Special files are never found. NoMoreFiles when nothing (more) matches,
+    // PathNotFound or AccessDenied when the directory cannot be read.
     Status FindFirst(std::string_view pattern, std::uint8_t attributeMask, SearchRecord& record);
     Status FindNext(SearchRecord& record);
 
+    // Faults stay armed until cleared; several may be armed at once.
     void InjectFault(const Fault& fault);
     void ClearFaults();
 
