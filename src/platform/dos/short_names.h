@@ -30,8 +30,9 @@ struct NamePair {
 
 // Gives every host name its DOS name. A name that, upper-cased, is an 8.3 name keeps it (of two
 // that fold together the first in byte order does); every other gets an alias NAME~N.EXT made
-// from its own name, the same in every call while that name is in the directory. The result is
-// in byte order of the host names.
+// from the first two characters and a hash of its own name, so that other files coming and going
+// leave it as it is (only a name of the same hash that sorts before it moves it on to ~2). The
+// result is in byte order of the host names.
 std::vector<NamePair> AssignShortNames(std::vector<std::string> hostNames);
 
 }  // namespace dos
