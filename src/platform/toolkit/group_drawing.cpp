@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/toolkit/group.h"
+#include "platform/toolkit/offscreen_cells.h"
+
+namespace tk {
+
+namespace {
+
+// A run of a row that is still to be written, and whether a shadow lies on it.
+struct Piece {
+    int first;
+    int last;
+    bool shaded;
+};
+
+// Splits the pieces at the columns [first, last) and marks or drops what lies inside.
+void Cut(std::vector<Piece>& pieces, int first, int last, bool drop) {
+    std::vector<Piece> result;
+    result.reserve(pieces.size() + 2);
+    for (const Piece& piece : pieces) {
+        const int insideFirst = std::max(piece.first, first);
+        const int insideLast = std::min(piece.last, last);
+        if (insideFirst >= insideLast) {
+            result.push_back(piece);
+            continue;
+        }
+        if (piece.first < insideFirst) {
+            result.push_back({piece.first, insideFirst, piece.shaded});
+        }
+        if (!drop) {
+            result.push_back({insideFirst, insideLast, true});
+        }
+        if (insideLast < piece.last) {
+            result.push_back({insideLast, piece.last, piece.shaded});
+        }
+    }
+    pieces = std::move(result);
+}
+
+// What a view in front does to row `row`: it hides the cells it covers and darkens the cells its
+// shadow falls on, 2 columns right of it and 1 row below.
+void ApplyFrontView(std::vector<Piece>& pieces, int row, const View& front) {
+    const Rect bounds = front.GetBounds();
+    if (row >= bounds.a.y && row < bounds.b.y) {
+        Cut(pieces, bounds.a.x, bounds.b.x, true);
+    }
+    if (!front.GetState(ViewState::Shadow)) {
+        return;
+    }
+    if (row >= bounds.a.y + kShadowOffset.y && row < bounds.b.y + kShadowOffset.y) {
+        Cut(pieces, bounds.b.x, bounds.b.x + kShadowOffset.x, false);
+    }
+    if (row >= bounds.b.y && row < bounds.b.y + kShadowOffset.y) {
+        Cut(pieces, bounds.a.x + kShadowOffset.x, bounds.b.x, false);
+    }
+}
+
+}  // namespace
+
+void Group::Draw() {
+    if (lockCount_ > 0) {
+        return;
+    }
+    OffscreenCells offscreen(Width(), Height());
+    offscreen_ = &offscreen;
+    ++lockCount_;
+    for (const auto& view : subviews_) {
+        view->DrawView();
+    }
+    --lockCount_;
+    offscreen_ = nullptr;
+    offscreen.ForEachPaintedRun([this](int row, int column, std::span<const pc::Cell> cells) {
+        WriteCells(column, row, cells);
+    });
+}
+
+void Group::Lock() {
+    ++lockCount_;
+}
+
+void Group::Unlock() {
+    if (lockCount_ > 0 && --lockCount_ == 0) {
+        DrawView();
+    }
+}
+
+void Group::WriteFromSubview(const View& child, int row, int column,
+                             std::span<const pc::Cell> cells) {
+    Rect area = GetExtent();
+    if (clip_) {
+        area = area.Intersection(*clip_);
+    }
+    const int size = static_cast<int>(cells.size());
+    const int first = std::max(column, area.a.x);
+    const int last = std::min(column + size, area.b.x);
+    if (row < area.a.y || row >= area.b.y || first >= last) {
+        return;
+    }
+    std::vector<Piece> pieces{{first, last, false}};
+    const std::optional<std::size_t> at = IndexOf(&child);
+    for (std::size_t i = at ? *at + 1 : subviews_.size(); i < subviews_.size() && !pieces.empty();
+         ++i) {
+        if (subviews_[i]->Visible()) {
+            ApplyFrontView(pieces, row, *subviews_[i]);
+        }
+    }
+    std::vector<pc::Cell> shaded;
+    for (const Piece& piece : pieces) {
+        std::span<const pc::Cell> part =
+            cells.subspan(static_cast<std::size_t>(piece.first - column),
+                          static_cast<std::size_t>(piece.last - piece.first));
+        if (piece.shaded) {
+            shaded.assign(part.begin(), part.end());
+            for (pc::Cell& cell : shaded) {
+                cell.attribute = kShadowAttribute;
+            }
+            part = shaded;
+        }
+        PassOn(row, piece.first, part);
+    }
+}
+
+void Group::PassOn(int row, int column, std::span<const pc::Cell> cells) {
+    if (lockCount_ > 0) {
+        if (offscreen_ != nullptr) {
+            offscreen_->Put(row, column, cells);
+        }
+        return;
+    }
+    SendUp(row, column, cells);
+}
+
+void Group::RedrawUnder(Rect area, const View& view) {
+    if (lockCount_ > 0 || !Exposed()) {
+        return;
+    }
+    const std::optional<std::size_t> at = IndexOf(&view);
+    const std::optional<Rect> savedClip = clip_;
+    clip_ = savedClip ? savedClip->Intersection(area) : area;
+    for (std::size_t i = 0; i < (at ? *at : subviews_.size()); ++i) {
+        subviews_[i]->DrawView();
+    }
+    clip_ = savedClip;
+}
+
+bool Group::CoveredInFront(const View& child, Point point) const {
+    const std::optional<std::size_t> at = IndexOf(&child);
+    for (std::size_t i = at ? *at + 1 : subviews_.size(); i < subviews_.size(); ++i) {
+        if (subviews_[i]->Visible() && subviews_[i]->GetBounds().Contains(point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tk

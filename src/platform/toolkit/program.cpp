@@ -1,0 +1,175 @@
+#include "platform/toolkit/program.h"
+
+#include <utility>
+
+#include "platform/toolkit/commands.h"
+#include "platform/toolkit/key_codes.h"
+
+namespace tk {
+
+namespace {
+
+constexpr std::uint16_t kHiddenCursor = 0x2000;
+
+}  // namespace
+
+Program::Program(pc::Machine& machine, ScreenVariables screen)
+    : Group(Rect(0, 0, screen.screenColumns, screen.screenRows)),
+      machine_(machine),
+      screen_(screen) {
+    SetStateBits(ViewState::Selected, true);
+    SetStateBits(ViewState::Focused, true);
+    SetStateBits(ViewState::Exposed, true);
+}
+
+Program::~Program() {
+    DoneProgram();
+}
+
+void Program::InitProgram() {
+    Locate(ScreenRect());
+    if (std::unique_ptr<StatusLine> statusLine = InitStatusLine(GetExtent())) {
+        statusLine_ = &Insert(std::move(statusLine));
+    }
+    if (std::unique_ptr<Desktop> desktop = InitDesktop(GetExtent())) {
+        desktop_ = &Insert(std::move(desktop));
+    }
+}
+
+void Program::DoneProgram() {
+    if (desktop_ != nullptr) {
+        Destroy(*std::exchange(desktop_, nullptr));
+    }
+    if (statusLine_ != nullptr) {
+        Destroy(*std::exchange(statusLine_, nullptr));
+    }
+}
+
+std::unique_ptr<StatusLine> Program::InitStatusLine(Rect extent) {
+    std::vector<StatusDef> defs{{0, 0xFFFF, {{"~Alt-X~ Exit", kKeyAltX, kCmdQuit}}}};
+    return std::make_unique<StatusLine>(Rect(extent.a.x, extent.b.y - 1, extent.b.x, extent.b.y),
+                                        std::move(defs));
+}
+
+std::unique_ptr<Desktop> Program::InitDesktop(Rect extent) {
+    return std::make_unique<Desktop>(Rect(extent.a.x, extent.a.y, extent.b.x, extent.b.y - 1));
+}
+
+std::uint16_t Program::Run() {
+    return RunModal();
+}
+
+void Program::GetEvent(Event& event) {
+    if (!pending_.empty()) {
+        event = std::move(pending_.front());
+        pending_.pop_front();
+    } else if (const std::optional<std::uint16_t> key = machine_.Keys().TakeKey()) {
+        event = Event::KeyDown(*key);
+    } else {
+        Idle();
+        event = Event{};
+    }
+    if (statusLine_ != nullptr && event.what == EventKind::KeyDown) {
+        statusLine_->HandleEvent(event);
+    }
+}
+
+void Program::PutEvent(Event event) {
+    pending_.push_back(std::move(event));
+}
+
+bool Program::HandleEvent(Event& event) {
+    const bool acted = Group::HandleEvent(event);
+    if (event.IsCommand(kCmdQuit)) {
+        EndModal(kCmdQuit);
+        event.Clear();
+        return true;
+    }
+    return acted;
+}
+
+void Program::Idle() {
+    if (statusLine_ != nullptr) {
+        statusLine_->Update();
+    }
+    UpdateCursor();
+    machine_.Idle();
+}
+
+Palette Program::GetPalette() const {
+    return kDefaultApplicationPalette;
+}
+
+Rect Program::ScreenRect() const {
+    return {0, 0, std::min<int>(screen_.screenColumns, pc::kTextColumns),
+            std::min<int>(screen_.screenRows, pc::kMaxTextRows)};
+}
+
+std::optional<pc::Cell> Program::ScreenCellAt(Point position) const {
+    if (!ScreenRect().Contains(position)) {
+        return std::nullopt;
+    }
+    return machine_.Vga().text.At(position.y, position.x);
+}
+
+void Program::WriteToScreen(int row, int column, std::span<const pc::Cell> cells) {
+    const Rect screen = ScreenRect();
+    pc::TextMemory& text = machine_.Vga().text;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Point position{column + static_cast<int>(i), row};
+        if (screen.Contains(position)) {
+            text.Put(position.y, position.x, cells[i]);
+        }
+    }
+}
+
+void Program::CursorChanged() {
+    UpdateCursor();
+}
+
+View* Program::FocusedLeaf() const {
+    View* leaf = nullptr;
+    for (const Group* group = this; group != nullptr; group = dynamic_cast<const Group*>(leaf)) {
+        View* current = group->Current();
+        if (current == nullptr || !current->GetState(ViewState::Focused)) {
+            break;
+        }
+        leaf = current;
+    }
+    return leaf;
+}
+
+// The cursor cell must lie inside the view and every owner, with no view in front covering it.
+bool Program::CursorCellVisible(const View& view) const {
+    if (!view.Exposed() || !view.GetExtent().Contains(view.Cursor())) {
+        return false;
+    }
+    Point point = view.Cursor();
+    for (const View* inner = &view; inner->Owner() != nullptr; inner = inner->Owner()) {
+        point = point + inner->Origin();
+        const Group& owner = *inner->Owner();
+        if (!owner.GetExtent().Contains(point) || owner.CoveredInFront(*inner, point)) {
+            return false;
+        }
+    }
+    return ScreenRect().Contains(point);
+}
+
+void Program::UpdateCursor() {
+    pc::VideoBios& video = machine_.Video();
+    const View* leaf = FocusedLeaf();
+    if (leaf == nullptr || !leaf->GetState(ViewState::CursorVisible) || !CursorCellVisible(*leaf)) {
+        video.SetCursorShape(kHiddenCursor);
+        return;
+    }
+    const Point position = leaf->MakeGlobal(leaf->Cursor());
+    video.SetCursorPosition(0, static_cast<std::uint8_t>(position.y),
+                            static_cast<std::uint8_t>(position.x));
+    // The block cursor runs from the cell's first line to the last line of the normal one.
+    const std::uint16_t shape = leaf->GetState(ViewState::CursorInsert)
+                                    ? static_cast<std::uint16_t>(screen_.savedCursorShape & 0x00FF)
+                                    : screen_.savedCursorShape;
+    video.SetCursorShape(shape);
+}
+
+}  // namespace tk

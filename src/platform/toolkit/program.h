@@ -1,0 +1,91 @@
+// The program object: the root group on the emulated screen, with its event loop and fetch.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "platform/pc/machine.h"
+#include "platform/toolkit/desktop.h"
+#include "platform/toolkit/group.h"
+#include "platform/toolkit/screen_variables.h"
+#include "platform/toolkit/status_line.h"
+
+namespace tk {
+
+// The program's views draw into the machine's text memory, clipped to the screen that the screen
+// variables describe, and its focused view's cursor is the hardware cursor. Keys come from the
+// machine's keyboard; there is no mouse and no menu bar.
+//
+// Building one takes two steps: the constructor only takes the machine, and a derived program
+// calls InitProgram() from its own constructor when the screen is ready, which creates the
+// status line and the desktop through the hooks that it overrides.
+class Program : public Group {
+  public:
+    explicit Program(pc::Machine& machine, ScreenVariables screen = {});
+    ~Program() override;
+
+    pc::Machine& GetMachine() const { return machine_; }
+    ScreenVariables& GetScreen() { return screen_; }
+    const ScreenVariables& GetScreen() const { return screen_; }
+    Desktop* GetDesktop() const { return desktop_; }
+    StatusLine* GetStatusLine() const { return statusLine_; }
+
+    // Runs the program's event loop until a command ends it (kCmdQuit does).
+    std::uint16_t Run();
+    // Runs a view that belongs to no group modally in the desktop; the caller keeps it.
+    template <std::derived_from<View> V>
+    std::uint16_t ExecView(std::unique_ptr<V>& view) {
+        return desktop_->ExecView(view);
+    }
+
+    // A put-back event first; else a key from the keyboard; else an idle pass and no event. The
+    // status line sees every key first.
+    void GetEvent(Event& event) override;
+    void PutEvent(Event event) override;
+    // The group's routing, then kCmdQuit ends the loop.
+    bool HandleEvent(Event& event) override;
+    // What the program does when no input is waiting: the status line follows the help context,
+    // the cursor is placed, and the machine's front-end may deliver input or sleep.
+    virtual void Idle();
+    // The application palette: attribute bytes, entries numbered from 1.
+    Palette GetPalette() const override;
+
+    // The cell on screen at a screen position, nothing outside the screen.
+    std::optional<pc::Cell> ScreenCellAt(Point position) const;
+
+    // Ctrl-Break and critical DOS errors cannot end this machine's program: the DOS layer reports
+    // errors as values and the keyboard delivers Ctrl-Break as an ordinary key code of 0. So the
+    // system-error handling has nothing to hook; the calls mark where a program starts and stops
+    // it.
+    void StartSystemErrorHandling() {}
+    void StopSystemErrorHandling() {}
+
+  protected:
+    // Sets the program's bounds to the screen and builds the status line and the desktop.
+    void InitProgram();
+    // Destroys the desktop with all its views, and the status line.
+    void DoneProgram();
+    // The status line on the screen's last row, with one definition binding Alt-X to kCmdQuit.
+    virtual std::unique_ptr<StatusLine> InitStatusLine(Rect extent);
+    // The desktop on the whole screen but its last row.
+    virtual std::unique_ptr<Desktop> InitDesktop(Rect extent);
+
+    void WriteToScreen(int row, int column, std::span<const pc::Cell> cells) override;
+    void CursorChanged() override;
+
+  private:
+    Rect ScreenRect() const;
+    View* FocusedLeaf() const;
+    bool CursorCellVisible(const View& view) const;
+    void UpdateCursor();
+
+    pc::Machine& machine_;
+    ScreenVariables screen_;
+    StatusLine* statusLine_ = nullptr;
+    Desktop* desktop_ = nullptr;
+    std::deque<Event> pending_;
+};
+
+}  // namespace tk

@@ -1,0 +1,96 @@
+#include "platform/toolkit/status_line.h"
+
+#include <utility>
+
+#include "platform/toolkit/group.h"
+
+namespace tk {
+
+namespace {
+
+// Colour indices of the status line's palette.
+constexpr std::uint8_t kNormal = 1;
+constexpr std::uint8_t kShortcut = 3;
+
+}  // namespace
+
+StatusLine::StatusLine(Rect bounds, std::vector<StatusDef> defs)
+    : View(bounds), defs_(std::move(defs)) {}
+
+std::uint16_t StatusLine::FollowedContext() const {
+    if (const View* top = TopView()) {
+        return top->GetHelpCtx();
+    }
+    const View* root = this;
+    while (root->Owner() != nullptr) {
+        root = root->Owner();
+    }
+    return root->GetHelpCtx();
+}
+
+const StatusDef* StatusLine::FindDef(std::uint16_t context) const {
+    for (const StatusDef& def : defs_) {
+        if (context >= def.min && context <= def.max) {
+            return &def;
+        }
+    }
+    return nullptr;
+}
+
+const StatusDef* StatusLine::CurrentDef() const {
+    return FindDef(FollowedContext());
+}
+
+void StatusLine::Draw() {
+    const std::uint16_t context = FollowedContext();
+    drawnContext_ = context;
+    const std::uint8_t normal = MapColor(kNormal);
+    const std::uint8_t shortcut = MapColor(kShortcut);
+    DrawBuffer buffer;
+    buffer.FillCells(0, ' ', normal, Width());
+    if (const StatusDef* def = FindDef(context)) {
+        int column = 0;
+        for (const StatusItem& item : def->items) {
+            if (item.text.empty()) {
+                continue;
+            }
+            const int length = static_cast<int>(HighlightedLength(item.text));
+            if (column + 1 + length > Width()) {
+                break;
+            }
+            buffer.PutHighlightedText(column + 1, item.text, normal, shortcut);
+            column += length + 2;
+        }
+    }
+    WriteLine(0, 0, Width(), 1, buffer);
+}
+
+bool StatusLine::HandleEvent(Event& event) {
+    if (event.what != EventKind::KeyDown) {
+        return false;
+    }
+    Update();
+    const StatusDef* def = CurrentDef();
+    if (def == nullptr) {
+        return false;
+    }
+    for (const StatusItem& item : def->items) {
+        if (item.keyCode != 0 && item.keyCode == event.keyCode) {
+            event = Event::Command(item.command);
+            return true;
+        }
+    }
+    return false;
+}
+
+Palette StatusLine::GetPalette() const {
+    return kStatusLinePalette;
+}
+
+void StatusLine::Update() {
+    if (drawnContext_ != FollowedContext()) {
+        DrawView();
+    }
+}
+
+}  // namespace tk
