@@ -18,7 +18,10 @@ SearchRecord RecordOf(const HostEntry& entry, std::string dosName) {
     const PackedDateTime stamp = PackDateTime(entry.modified);
     record.date = stamp.date;
     record.time = stamp.time;
-    record.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(entry.size, UINT32_MAX));
+    // DOS gives directories no size.
+    if (entry.kind == EntryKind::File) {
+        record.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(entry.size, UINT32_MAX));
+    }
     record.name = std::move(dosName);
     return record;
 }

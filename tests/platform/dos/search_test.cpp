@@ -98,7 +98,9 @@ TEST_F(SearchTest, ReportsDosAttributesForHostFiles) {
         {"FONTS\\.", 0x10, attr::kDirectory},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FindOne(c.pattern, c.mask).attributes, c.attributes) << c.pattern;
+        const dos::SearchRecord record = FindOne(c.pattern, c.mask);
+        EXPECT_EQ(record.attributes, c.attributes) << c.pattern;
+        EXPECT_EQ(record.size, (c.attributes & attr::kDirectory) != 0 ? 0u : 1u) << c.pattern;
     }
 }
 
