@@ -2,7 +2,7 @@
 # `make bench` runs the benchmarks. Missing Debian packages are installed first.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth xdotool x11-apps
+            libbenchmark-dev xvfb xauth xdotool x11-apps python3
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test

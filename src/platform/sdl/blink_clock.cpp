@@ -1,0 +1,28 @@
+#include "platform/sdl/blink_clock.h"
+
+namespace sdlfe {
+
+namespace {
+
+constexpr std::uint64_t kFramesPerSecond = 70;
+constexpr std::uint64_t kCursorFrames = 16;
+constexpr std::uint64_t kCharacterFrames = 32;
+
+std::uint64_t FrameAt(std::uint64_t milliseconds) {
+    return milliseconds * kFramesPerSecond / 1000;
+}
+
+}  // namespace
+
+pc::BlinkPhase BlinkPhaseAt(std::uint64_t milliseconds) {
+    const std::uint64_t frame = FrameAt(milliseconds);
+    return {.cursorOn = (frame / kCursorFrames) % 2 == 0,
+            .characterOn = (frame / kCharacterFrames) % 2 == 0};
+}
+
+std::uint64_t NextBlinkChangeAt(std::uint64_t milliseconds) {
+    const std::uint64_t nextFrame = (FrameAt(milliseconds) / kCursorFrames + 1) * kCursorFrames;
+    return (nextFrame * 1000 + kFramesPerSecond - 1) / kFramesPerSecond;
+}
+
+}  // namespace sdlfe

@@ -1,0 +1,40 @@
+// Turns the window's key and text events into the codes and shift flags a PC keyboard BIOS keeps.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/pc/bios_keys.h"
+
+namespace sdlfe {
+
+// What one event means to the emulated PC, and to the window.
+struct KeyOutput {
+    std::vector<std::uint16_t> codes{};      // for the BIOS buffer, in this order
+    std::optional<std::uint8_t> shiftFlags;  // bits 0-3 of 0040h:0017h, after every key event
+    bool toggleFullScreen = false;           // Alt+Enter, which the program never sees
+};
+
+// Keys that type a character wait for the text input SDL sends after them, so that the host's
+// layout decides the character (a Russian layout types Cyrillic) while the key gives the scan
+// code. Every other key, and every key with Ctrl or Alt, gives the BIOS code of its own.
+class KeyTranslator {
+  public:
+    KeyOutput Translate(const SDL_Event& event);
+
+  private:
+    KeyOutput KeyDown(const SDL_KeyboardEvent& event);
+    KeyOutput KeyUp(const SDL_KeyboardEvent& event);
+    KeyOutput Text(const SDL_TextInputEvent& event);
+    // Alt with a keypad digit adds the digit to the decimal code, as the BIOS does.
+    bool ComposeAltCode(pc::Key key);
+
+    std::optional<pc::Key> typingKey_;  // pressed last, its character still to come
+    bool textIsNoCharacter_ = false;    // the key pressed last gave a code of its own
+    std::optional<std::uint8_t> altCode_;
+};
+
+}  // namespace sdlfe

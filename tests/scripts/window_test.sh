@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The window front-end on a real X server: the window opens with the program's screen in it,
+# letterboxed at any size, takes a key from the keyboard, and the program ends with its status.
+set -euo pipefail
+
+: "${KORVELIN_WINDOW:?the path of the korvelin executable}"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+xvfb=""
+program=""
+
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in xvfb.log program.out program.err; do
+        [ -s "$work/$log" ] && { echo "--- $log" >&2; cat "$work/$log" >&2; }
+    done
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The system libraries that SDL loads (X11, D-Bus) keep some allocations to the end of the process.
+export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+cd "$work"
+"$KORVELIN_WINDOW" >"$work/program.out" 2>"$work/program.err" &
+program=$!
+
+window=$(timeout 30 xdotool search --sync --name '^KORVELIN$' | head -n1) ||
+    fail "no window named KORVELIN appeared"
+[ -n "$window" ] || fail "no window named KORVELIN appeared"
+
+shot_passes() {
+    xwd -silent -id "$window" >"$work/shot.xwd" 2>/dev/null &&
+        python3 "$here/window_shot.py" "$work/shot.xwd" >"$work/shot.txt"
+}
+wait_for 100 shot_passes || fail "the window does not show the screen: $(cat "$work/shot.txt")"
+echo "start size: $(cat "$work/shot.txt")"
+
+# Wider than 4:3: the picture keeps its shape between black bars. The window is moved into the
+# corner first, since xwd sees only what is on the screen.
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1200 600 ||
+    fail "the window cannot be moved and resized"
+wait_for 100 shot_passes || fail "the resized window is wrong: $(cat "$work/shot.txt")"
+grep -q '^window 1200x600, picture 800x600 at 200,0' "$work/shot.txt" ||
+    fail "unexpected geometry: $(cat "$work/shot.txt")"
+echo "resized: $(cat "$work/shot.txt")"
+
+xdotool windowfocus --sync "$window" key space || fail "xdotool could not send a key"
+
+wait_for 300 bash -c "! kill -0 $program 2>/dev/null" || fail "the program did not end after a key"
+status=0
+wait "$program" || status=$?
+program=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"
