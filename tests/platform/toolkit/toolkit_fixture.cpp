@@ -4,6 +4,17 @@
 
 namespace tktest {
 
+void ScriptFrontEnd::Idle(pc::Machine& machine) {
+    if (onIdle) {
+        onIdle();
+    }
+    if (script.empty()) {
+        throw pc::Halt{};
+    }
+    machine.Keys().Push(script.front());
+    script.pop_front();
+}
+
 TestProgram::TestProgram(pc::Machine& machine, std::vector<tk::StatusDef> defs)
     : Program(machine), defs_(std::move(defs)) {
     InitProgram();
@@ -30,6 +41,11 @@ void ToolkitTest::PushKeys(std::initializer_list<std::uint16_t> keys) {
     for (const std::uint16_t key : keys) {
         machine.Keys().Push(key);
     }
+}
+
+void ToolkitTest::Script(std::initializer_list<std::uint16_t> keys, std::function<void()> onIdle) {
+    frontEnd.script.assign(keys.begin(), keys.end());
+    frontEnd.onIdle = std::move(onIdle);
 }
 
 std::string ToolkitTest::Row(int row, int column, int count) const {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -14,11 +16,15 @@
 
 namespace tktest {
 
-// Stops a loop that waits for input once the keys pushed beforehand are used up, so that a test
-// whose loop does not end fails instead of hanging.
-class HaltWhenIdle : public pc::FrontEnd {
+// Delivers the keys of a script one at a time, each when the program idles, after letting the
+// test look at the machine; once they are used up it stops the program, so that a test whose loop
+// does not end fails instead of hanging.
+class ScriptFrontEnd : public pc::FrontEnd {
   public:
-    void Idle(pc::Machine&) override { throw pc::Halt{}; }
+    void Idle(pc::Machine& machine) override;
+
+    std::deque<std::uint16_t> script;
+    std::function<void()> onIdle;
 };
 
 class TestProgram : public tk::Program {
@@ -47,14 +53,17 @@ class ToolkitTest : public ::testing::Test {
   protected:
     explicit ToolkitTest(std::vector<tk::StatusDef> defs = {});
 
+    // Puts the keys into the keyboard buffer at once.
     void PushKeys(std::initializer_list<std::uint16_t> keys);
+    // Delivers the keys one at a time, calling `onIdle` each time the program idles.
+    void Script(std::initializer_list<std::uint16_t> keys, std::function<void()> onIdle = {});
     // The characters of screen row `row` from `column`, as UTF-8.
     std::string Row(int row, int column = 0, int count = 80) const;
     std::uint8_t Attribute(int row, int column) const;
     tk::Desktop& Desktop() { return *program->GetDesktop(); }
 
     pc::Machine machine;
-    HaltWhenIdle frontEnd;
+    ScriptFrontEnd frontEnd;
     std::unique_ptr<TestProgram> program;
 };
 
