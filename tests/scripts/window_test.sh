@@ -45,18 +45,31 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # The system libraries that SDL loads (X11, D-Bus) keep some allocations to the end of the process.
 export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-cd "$work"
-"$KORVELIN_WINDOW" >"$work/program.out" 2>"$work/program.err" &
-program=$!
+# Starts the program in the background and sets $program and $window.
+start_program() {
+    "$KORVELIN_WINDOW" >"$work/program.out" 2>"$work/program.err" &
+    program=$!
+    window=$(timeout 30 xdotool search --sync --name '^KORVELIN$' | head -n1) ||
+        fail "no window named KORVELIN appeared"
+    [ -n "$window" ] || fail "no window named KORVELIN appeared"
+}
 
-window=$(timeout 30 xdotool search --sync --name '^KORVELIN$' | head -n1) ||
-    fail "no window named KORVELIN appeared"
-[ -n "$window" ] || fail "no window named KORVELIN appeared"
+# Waits for the program to end after $1 and checks that it ended of itself with status 0.
+expect_clean_end() {
+    wait_for 300 bash -c "! kill -0 $program 2>/dev/null" || fail "the program did not end after $1"
+    local status=0
+    wait "$program" || status=$?
+    program=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+}
 
 shot_passes() {
     xwd -silent -id "$window" >"$work/shot.xwd" 2>/dev/null &&
         python3 "$here/window_shot.py" "$work/shot.xwd" >"$work/shot.txt"
 }
+
+cd "$work"
+start_program
 wait_for 100 shot_passes || fail "the window does not show the screen: $(cat "$work/shot.txt")"
 echo "start size: $(cat "$work/shot.txt")"
 
@@ -70,10 +83,11 @@ grep -q '^window 1200x600, picture 800x600 at 200,0' "$work/shot.txt" ||
 echo "resized: $(cat "$work/shot.txt")"
 
 xdotool windowfocus --sync "$window" key space || fail "xdotool could not send a key"
+expect_clean_end "a key"
 
-wait_for 300 bash -c "! kill -0 $program 2>/dev/null" || fail "the program did not end after a key"
-status=0
-wait "$program" || status=$?
-program=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+# Closing the window is a key for the program (Alt-X), and the first program ends on any key.
+start_program
+wait_for 100 shot_passes || fail "the window does not show the screen: $(cat "$work/shot.txt")"
+python3 "$here/close_window.py" "$window" || fail "the window could not be asked to close"
+expect_clean_end "closing the window"
 echo "PASS"

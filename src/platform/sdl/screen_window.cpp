@@ -21,11 +21,16 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
+// Without a display SDL falls back to drivers whose windows nobody sees; the program would wait
+// for keys that can never come.
+bool ShowsWindows(std::string_view driver) {
+    return driver != "offscreen" && driver != "dummy";
+}
+
 // On X11 the window surface is shared memory that takes updates of single bands; through a
 // texture SDL would upload and draw the whole window for every one of them.
-void PreferNativeSurface() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::string_view(driver) == "x11") {
+void PreferNativeSurface(std::string_view driver) {
+    if (driver == "x11") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 }
@@ -51,7 +56,12 @@ ScreenWindow::Opened ScreenWindow::Open() {
     if (!video->Started()) {
         return {.error = SDL_GetError()};
     }
-    PreferNativeSurface();
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = driverName != nullptr ? driverName : "";
+    if (!ShowsWindows(driver)) {
+        return {.error = "there is no display"};
+    }
+    PreferNativeSurface(driver);
     const Size size = StartSize();
     WindowHandle window(SDL_CreateWindow("KORVELIN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          size.width, size.height, SDL_WINDOW_RESIZABLE));
