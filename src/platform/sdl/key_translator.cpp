@@ -1,6 +1,6 @@
 #include "platform/sdl/key_translator.h"
 
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "platform/pc/cp866.h"
@@ -17,14 +17,18 @@ using pc::Key;
 // already shows in it.
 std::uint8_t ShiftFlagsOf(std::uint16_t mod) {
     std::uint8_t flags = 0;
-    if (mod & KMOD_RSHIFT)
+    if (mod & KMOD_RSHIFT) {
         flags |= pc::BiosDataArea::kRightShift;
-    if (mod & KMOD_LSHIFT)
+    }
+    if (mod & KMOD_LSHIFT) {
         flags |= pc::BiosDataArea::kLeftShift;
-    if (mod & KMOD_CTRL)
+    }
+    if (mod & KMOD_CTRL) {
         flags |= pc::BiosDataArea::kCtrl;
-    if (mod & KMOD_ALT)
+    }
+    if (mod & KMOD_ALT) {
         flags |= pc::BiosDataArea::kAlt;
+    }
     return flags;
 }
 

@@ -33,7 +33,7 @@ class KeyTranslator {
     bool ComposeAltCode(pc::Key key);
 
     std::optional<pc::Key> typingKey_;  // pressed last, its character still to come
-    bool textIsNoCharacter_ = false;    // the key pressed last gave a code of its own
+    bool textIsNoCharacter_ = false;    // it gave a code of its own, or Ctrl or Alt was held
     std::optional<std::uint8_t> altCode_;
 };
 
