@@ -14,8 +14,9 @@ namespace {
 
 constexpr Size kMinimumWindow{320, 240};
 
-// SDL would turn Ctrl-C in the terminal into a quit request, and keep the screen saver away
-// while an editor sits idle for hours.
+// An interrupt from the terminal keeps its usual meaning for the process; SDL's own handler
+// would turn it into a quit request that the program takes for a closed window. And the screen
+// saver may start while the editor sits idle for hours.
 void SetHints() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -82,7 +83,7 @@ ScreenWindow::ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle w
 
 void ScreenWindow::Show(const pc::RgbImage& image) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface == nullptr) {
+    if (surface == nullptr || image.width <= 0 || image.height <= 0) {
         return;
     }
     const bool sameLayout = upToDate_ && canvas_ && canvas_->w == surface->w &&

@@ -42,10 +42,10 @@ std::uint32_t Packed(Rgb c) {
 // shrunk to it with linear filtering: a window pixel blends two enlarged dots, which are the
 // same image dot everywhere but at a seam, and a seam is less than one window pixel wide.
 std::vector<SharpScaler::Tap> SharpScaler::Taps(int imageLength, int destinationLength) {
-    std::vector<Tap> taps(static_cast<std::size_t>(std::max(destinationLength, 0)));
-    if (imageLength <= 0) {
-        return taps;
+    if (imageLength <= 0 || destinationLength <= 0) {
+        return {};
     }
+    std::vector<Tap> taps(static_cast<std::size_t>(destinationLength));
     const int factor = std::max(1, (destinationLength + imageLength - 1) / imageLength);
     const int enlargedLast = imageLength * factor - 1;
     for (int d = 0; d < destinationLength; ++d) {
