@@ -38,7 +38,11 @@ std::uint8_t Button::TextColorIndex() const {
 }
 
 void Button::Draw() {
-    const std::uint8_t face = MapColor(TextColorIndex());
+    const std::uint8_t textColor = TextColorIndex();
+    const std::uint8_t face = MapColor(textColor);
+    const std::uint8_t shortcut = MapColor(
+        textColor == kDisabledColor ? textColor
+                                    : static_cast<std::uint8_t>(textColor + kShortcutOffset));
     const std::uint8_t shadow = MapColor(kShadowColor);
     const int right = Width() - 1;
     const int titleRow = (Height() - 1) / 2;
@@ -49,7 +53,7 @@ void Button::Draw() {
         if (row == titleRow) {
             const int length = static_cast<int>(HighlightedLength(title_));
             const int at = (flags_ & kButtonLeftJust) != 0 ? 1 : std::max((right - length) / 2, 0);
-            buffer.PutHighlightedText(at, title_, face, face);
+            buffer.PutHighlightedText(at, title_, face, shortcut);
         }
         WriteLine(0, row, Width(), 1, buffer);
     }

@@ -37,6 +37,8 @@ class Button : public View {
     static constexpr std::uint8_t kDefaultColor = 2;
     static constexpr std::uint8_t kSelectedColor = 3;
     static constexpr std::uint8_t kDisabledColor = 4;
+    static constexpr std::uint8_t kShortcutOffset =
+        4;  // colours 5 to 7 mark the shortcut of 1 to 3
     static constexpr std::uint8_t kShadowColor = 8;
 
     // The colour of the button's text as its state says: 4 disabled, 3 focused, 2 default, 1.
