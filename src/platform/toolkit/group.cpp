@@ -9,7 +9,8 @@ Group::Group(Rect bounds) : View(bounds) {
     SetEventMask(kAllEvents);
 }
 
-// The front view goes first, so that no view outlives one in front of it.
+// Views go from the front to the back: a label, inserted after the control it names, goes
+// before that control.
 Group::~Group() {
     current_ = nullptr;
     while (!subviews_.empty()) {

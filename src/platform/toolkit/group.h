@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/toolkit/commands.h"
 #include "platform/toolkit/view.h"
 
 namespace tk {
@@ -27,7 +28,8 @@ class Group : public View {
         InsertAt(subviews_.size(), std::move(view));
         return inserted;
     }
-    // Inserts the view directly in front of `target`, which must belong to this group.
+    // Inserts the view directly in front of `target`; in front of all when `target` is not in
+    // the group.
     template <std::derived_from<View> V>
     V& InsertBefore(std::unique_ptr<V> view, View& target) {
         V& inserted = *view;
@@ -70,9 +72,14 @@ class Group : public View {
     bool HandleEvent(Event& event) override;
 
     // Runs `view`, which belongs to no group, modally inside this group: inserts it in front,
-    // makes it current, runs its loop and takes it out again. The caller keeps the view.
+    // makes it current, runs its loop and takes it out again; the caller keeps the view. The view
+    // that was current keeps its selected state meanwhile but gives up the focus, and gets it
+    // back afterwards. No view answers kCmdCancel.
     template <std::derived_from<View> V>
     std::uint16_t ExecView(std::unique_ptr<V>& view) {
+        if (view == nullptr) {
+            return kCmdCancel;
+        }
         std::unique_ptr<View> held(view.release());
         HandBack<V> handBack{view, held};
         return ExecHeld(held);
