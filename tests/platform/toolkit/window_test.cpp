@@ -9,7 +9,7 @@ namespace {
 
 // A frame that draws only its title, in the top row from column 0.
 class TitleOnlyFrame : public tk::Frame {
-public:
+  public:
     using Frame::Frame;
     void Draw() override {
         tk::DrawBuffer buffer;
@@ -38,10 +38,9 @@ TEST_F(WindowTest, APassiveWindowHasASingleLineFrame) {
 }
 
 TEST_F(WindowTest, TheFrameAndBackgroundHooksBuildTheViewsTheirOwnersInsertBehindAll) {
-    auto window = std::make_unique<tk::Window>(tk::Rect(0, 0, 10, 3), "Hooked",
-                                               [](tk::Rect extent) {
-                                                   return std::make_unique<TitleOnlyFrame>(extent);
-                                               });
+    auto window = std::make_unique<tk::Window>(
+        tk::Rect(0, 0, 10, 3), "Hooked",
+        [](tk::Rect extent) { return std::make_unique<TitleOnlyFrame>(extent); });
     ASSERT_EQ(window->Subviews().size(), 1u);
     EXPECT_EQ(window->GetFrame(), window->Subviews()[0].get());
     auto& desktop = program->Insert(std::make_unique<tk::Desktop>(
