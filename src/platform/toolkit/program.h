@@ -37,7 +37,7 @@ class Program : public Group {
     // Runs a view that belongs to no group modally in the desktop; the caller keeps it.
     template <std::derived_from<View> V>
     std::uint16_t ExecView(std::unique_ptr<V>& view) {
-        return desktop_->ExecView(view);
+        return desktop_ != nullptr ? desktop_->ExecView(view) : kCmdCancel;
     }
 
     // A put-back event first; else a key from the keyboard; else an idle pass and no event. The
@@ -47,7 +47,8 @@ class Program : public Group {
     // The group's routing, then kCmdQuit ends the loop.
     bool HandleEvent(Event& event) override;
     // What the program does when no input is waiting: the status line follows the help context,
-    // the cursor is placed, and the machine's front-end may deliver input or sleep.
+    // the cursor is placed, and the machine's front-end may deliver input or sleep. An override
+    // calls this one, or no input ever arrives.
     virtual void Idle();
     // The application palette: attribute bytes, entries numbered from 1.
     Palette GetPalette() const override;
