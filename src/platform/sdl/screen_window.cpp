@@ -14,11 +14,10 @@ namespace {
 
 constexpr Size kMinimumWindow{320, 240};
 
-// An interrupt from the terminal keeps its usual meaning for the process; SDL's own handler
-// would turn it into a quit request that the program takes for a closed window. And the screen
-// saver may start while the editor sits idle for hours.
+// SDL's own signal handlers stay: an interrupt or termination signal from outside becomes a quit
+// request, which the program hears as a closed window, so it asks about unsaved work instead of
+// dying with it. And the screen saver may start while the editor sits idle for hours.
 void SetHints() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
