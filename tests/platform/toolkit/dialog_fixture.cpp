@@ -8,12 +8,12 @@ std::uint8_t ButtonTextAttribute(int buttonColor) {
     return tk::kDefaultApplicationPalette[applicationEntry - 1];
 }
 
-std::unique_ptr<tk::Dialog> MakeButtonDialog(std::initializer_list<ButtonSpec> buttons) {
+std::unique_ptr<tk::Dialog> MakeButtonDialog(std::initializer_list<ButtonDefinition> buttons) {
     auto dialog = std::make_unique<tk::Dialog>(tk::Rect(10, 5, 50, 15), "Test");
     int left = 2;
-    for (const ButtonSpec& spec : buttons) {
-        dialog->Insert(std::make_unique<tk::Button>(tk::Rect(left, 6, left + 10, 8), spec.title,
-                                                    spec.command, spec.flags));
+    for (const ButtonDefinition& button : buttons) {
+        dialog->Insert(std::make_unique<tk::Button>(tk::Rect(left, 6, left + 10, 8), button.title,
+                                                    button.command, button.flags));
         left += 11;
     }
     dialog->SelectNext();

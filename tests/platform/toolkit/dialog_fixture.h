@@ -16,11 +16,11 @@ std::uint8_t ButtonTextAttribute(int buttonColor);
 
 // A dialog of 40 by 10 cells at (10, 5) with buttons inserted in the order given, each 10 wide
 // on row 6 of the dialog, 11 columns apart.
-struct ButtonSpec {
+struct ButtonDefinition {
     std::string title;
     std::uint16_t command;
     std::uint8_t flags = tk::kButtonNormal;
 };
-std::unique_ptr<tk::Dialog> MakeButtonDialog(std::initializer_list<ButtonSpec> buttons);
+std::unique_ptr<tk::Dialog> MakeButtonDialog(std::initializer_list<ButtonDefinition> buttons);
 
 }  // namespace tktest
