@@ -9,7 +9,7 @@
 namespace testsupport {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -22,7 +22,7 @@ public:
                                     const std::vector<unsigned char>& bytes) const;
     std::string ReadFile(std::string_view relative) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
