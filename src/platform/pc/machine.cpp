@@ -22,30 +22,28 @@ void Machine::PowerOn(const StartState& start) {
     const bool monochrome = start.mode == 7;
     bda_.SetEquipment(monochrome ? kEquipmentMonochrome : kEquipmentColour80);
     bda_.SetEgaInformation(kEgaInformationVga);
-    if (monochrome || start.mode == 2) {
+    if (monochrome) {
         video_.SetMode(start.mode);
         return;
     }
+    // 43 rows are the 8x8 font on 350 scan lines, the other taller screens use 400.
+    if (start.rows == 43) {
+        video_.SelectScanLines(1);
+    }
+    video_.SetMode(start.mode);
+    // The taller screens are the colour text modes with a smaller font, in mode 2 as in mode 3.
     switch (start.rows) {
         case 28:
-            video_.SetMode(3);
             video_.LoadRom8x14(0);
             break;
         case 33:
-            video_.SetMode(3);
             video_.LoadUserFontRecalculate(kDriverFont8x12, 0, 12, 0, kSlotsPerBank);
             break;
         case 43:
-            video_.SelectScanLines(1);
-            video_.SetMode(3);
-            video_.LoadRom8x8(0);
-            break;
         case 50:
-            video_.SetMode(3);
             video_.LoadRom8x8(0);
             break;
         default:
-            video_.SetMode(3);
             return;
     }
     bda_.SetEgaInformation(kEgaInformationVga | kEgaCursorEmulationOff);

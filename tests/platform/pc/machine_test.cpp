@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(States, MachineStart,
                          testing::Values(StartCase{{25, 3}, 16, 25}, StartCase{{28, 3}, 14, 28},
                                          StartCase{{33, 3}, 12, 33}, StartCase{{43, 3}, 8, 43},
                                          StartCase{{50, 3}, 8, 50}, StartCase{{25, 7}, 14, 25},
-                                         StartCase{{25, 2}, 16, 25}));
+                                         StartCase{{25, 2}, 16, 25}, StartCase{{50, 2}, 8, 50}));
 
 TEST(Machine, TallerScreensGiveBackTwentyFiveRowsOnModeThree) {
     for (int rows : {28, 33, 43, 50}) {
