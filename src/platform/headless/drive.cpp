@@ -90,7 +90,10 @@ int Drive(const DriveOptions& options, const platform::ProgramEntry& program) {
     std::cout.flush();
     machine.AttachFrontEnd(nullptr);
 
-    const std::vector<std::string> problems = WriteOutputs(machine.Vga(), options.outputs);
+    // A run stopped by the script shows what the program waited on, not what unwinding left.
+    const pc::VgaAdapter* atHalt = frontEnd.AdapterAtHalt();
+    const std::vector<std::string> problems =
+        WriteOutputs(atHalt != nullptr ? *atHalt : machine.Vga(), options.outputs);
     for (const std::string& problem : problems) {
         Complain(problem);
     }

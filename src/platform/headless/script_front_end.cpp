@@ -11,6 +11,7 @@ constexpr std::uint8_t kScriptFlagBits = 0x0F;
 
 void ScriptFrontEnd::Idle(pc::Machine& machine) {
     if (Exhausted()) {
+        adapterAtHalt_ = std::make_unique<pc::VgaAdapter>(machine.Vga());
         throw pc::Halt{};
     }
     const ScriptStep& step = steps_[next_++];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/headless/key_script.h"
@@ -20,11 +21,16 @@ class ScriptFrontEnd : public pc::FrontEnd {
     void Idle(pc::Machine& machine) override;
     bool AdapterOutlivesProgram() const override { return true; }
 
+    // The adapter as it was when the halt was thrown, before unwinding the program let its views
+    // hide themselves; nothing until then.
+    const pc::VgaAdapter* AdapterAtHalt() const { return adapterAtHalt_.get(); }
+
   private:
     bool Exhausted() const { return next_ == steps_.size(); }
 
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;
+    std::unique_ptr<pc::VgaAdapter> adapterAtHalt_;
 };
 
 }  // namespace headless

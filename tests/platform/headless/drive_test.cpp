@@ -68,6 +68,22 @@ TEST_F(DriveRun, ScriptsRunInTheOrderGivenAndTheRunEndsWhenTheyAreUsedUp) {
     EXPECT_EQ(FirstRow().substr(0, 6), "abcde ");
 }
 
+// A view hides itself when its modal loop is left, also when the halt unwinds that loop.
+TEST_F(DriveRun, AUsedUpScriptWritesTheScreenTheProgramWaitedOn) {
+    struct HidesWhenLeft {
+        pc::Machine& machine;
+        ~HidesWhenLeft() { machine.Vga().text.Fill(pc::Cell{}); }
+    };
+    auto program = [](pc::Machine& machine, dos::Dos&) {
+        machine.Vga().text.PutCharacter(0, 0, 'D');
+        const HidesWhenLeft dialog{machine};
+        machine.WaitForKey();
+        return 0;
+    };
+    EXPECT_EQ(Run({"--screen", "screen.txt"}, program), 0);
+    EXPECT_EQ(FirstRow().substr(0, 2), "D ");
+}
+
 TEST_F(DriveRun, AProgramThatEndsGivesItsExitCodeAndItsLastScreen) {
     auto program = [](pc::Machine& machine, dos::Dos&) {
         machine.Vga().text.PutCharacter(0, 0, 'Z');
