@@ -113,9 +113,13 @@ void ListViewer::FocusItemNum(int item) {
     FocusItem(std::clamp(item, 0, range_ - 1));
 }
 
-// With several columns the list scrolls by whole columns, so that an item keeps its row.
 void ListViewer::FocusItem(int item) {
     focused_ = item;
+    ScrollTo(item);
+}
+
+// With several columns the list scrolls by whole columns, so that an item keeps its row.
+void ListViewer::ScrollTo(int item) {
     const int rows = std::max(Height(), 1);
     if (item < topItem_) {
         topItem_ = columns_ == 1 ? item : item - item % rows;
@@ -129,6 +133,7 @@ void ListViewer::SetRange(int range) {
     if (focused_ >= range_) {
         focused_ = std::max(range_ - 1, 0);
     }
+    ScrollTo(focused_);
 }
 
 void ListViewer::SetState(ViewState flag, bool enable) {

@@ -34,11 +34,14 @@ class ListViewer : public View {
 
     // Focuses the item, brought into the range first; nothing happens in an empty list.
     void FocusItemNum(int item);
+    // A shorter range keeps the focused item in view; an empty list shows from its top.
     void SetRange(int range);
 
   private:
     int PageSize() const { return Height() * columns_; }
     int ColumnWidth() const { return Width() / columns_ + 1; }
+    // Moves the top item so that `item` is on the page.
+    void ScrollTo(int item);
     void DrawRow(int row, DrawBuffer& buffer) const;
 
     int columns_;

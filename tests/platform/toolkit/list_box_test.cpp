@@ -135,5 +135,16 @@ TEST_F(ListBoxTest, ANewListReplacesTheOldOneAndFocusesItsFirstItem) {
     EXPECT_EQ(Row(7, 12, 12), " <empty>  │ ");
 }
 
+TEST_F(ListBoxTest, AnEmptyListAfterScrollingShowsFromItsTop) {
+    auto dialog = ListDialog(Items(20));
+    Script({tk::kKeyCtrlPgDn, tk::kKeyEnter});
+    program->ExecView(dialog);
+    Desktop().Insert(std::move(dialog));
+
+    list->NewList(Items(0));
+    EXPECT_EQ(list->TopItem(), 0);
+    EXPECT_EQ(Row(7, 12, 12), " <empty>  │ ");
+}
+
 }  // namespace
 }  // namespace tktest
