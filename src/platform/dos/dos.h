@@ -95,7 +95,8 @@ class Dos {
     // aliases); a trailing dot means no extension, a longer name or extension is cut to 8 or 3
     // characters, a forbidden character fails the call. Read-only files (the owner's write bit
     // clear, or not writable by this user) cannot be opened for writing or created over, by
-    // root neither; directories and special files cannot be opened at all.
+    // root neither; directories (a name ending in "\" among them) and special files cannot be
+    // opened at all.
 
     Result<Handle> Open(std::string_view name, OpenMode mode);
     // Truncates an existing file; a new one gets the lower-case host form of its DOS name.

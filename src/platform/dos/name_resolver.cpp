@@ -34,16 +34,18 @@ Result<ResolvedDirectory> ResolveDirectory(const DriveTable& drives, std::uint8_
 Result<ResolvedName> ResolveName(const DriveTable& drives, std::string_view path) {
     const ExpandedPath expanded = ParseExpandedPath(drives.Expand(path));
     const std::span<const std::string> components(expanded.components);
-    if (components.empty()) {
-        Result<ResolvedDirectory> root = ResolveDirectory(drives, expanded.drive, {});
-        if (!root) {
-            return root.ErrorCode();
+    if (components.empty() || expanded.trailingSeparator) {
+        // A root or a path ending in a separator can only name a directory.
+        Result<ResolvedDirectory> directory = ResolveDirectory(drives, expanded.drive, components);
+        if (!directory) {
+            return directory.ErrorCode();
         }
-        Result<HostEntry> entry = DescribeHostPath(root->hostPath, "");
+        Result<HostEntry> entry = DescribeHostPath(directory->hostPath, "");
         if (!entry) {
             return entry.ErrorCode();
         }
-        return ResolvedName{root->hostPath, *entry, ""};
+        const std::string& dosPath = directory->dosPath;
+        return ResolvedName{directory->hostPath, *entry, dosPath.substr(dosPath.rfind('\\') + 1)};
     }
     Result<ResolvedDirectory> directory =
         ResolveDirectory(drives, expanded.drive, components.first(components.size() - 1));

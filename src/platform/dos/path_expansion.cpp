@@ -81,6 +81,7 @@ ExpandedPath ParseExpandedPath(std::string_view expanded) {
     for (std::string_view piece : SplitComponents(expanded.substr(2))) {
         parsed.components.emplace_back(piece);
     }
+    parsed.trailingSeparator = !parsed.components.empty() && IsPathSeparator(expanded.back());
     return parsed;
 }
 

@@ -22,10 +22,12 @@ using CurrentDirectories = std::array<std::string, kDriveCount>;
 std::string ExpandDosPath(std::string_view path, std::uint8_t currentDrive,
                           const CurrentDirectories& currentDirectories);
 
-// An expanded path taken apart: its drive (0 is A:) and its components, root first.
+// An expanded path taken apart: its drive (0 is A:) and its components, root first. A trailing
+// separator makes the last component a directory: no file is named "A.FNT\".
 struct ExpandedPath {
     std::uint8_t drive = 0;
     std::vector<std::string> components;
+    bool trailingSeparator = false;
 };
 ExpandedPath ParseExpandedPath(std::string_view expanded);
 

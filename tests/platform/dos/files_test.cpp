@@ -75,6 +75,7 @@ TEST_F(FilesTest, OpensOnlyWhatTheAccessModeAllows) {
         {"FONTS", OpenMode::Read, false},         {"FONTS", OpenMode::ReadWrite, false},
         {"C:\\", OpenMode::Read, false},          {"MISSING.FNT", OpenMode::Read, false},
         {"PIPE", OpenMode::Read, false},          {"PIPE", OpenMode::ReadWrite, false},
+        {"PLAIN.FNT\\", OpenMode::Read, false},   {"FONTS\\", OpenMode::Read, false},
     };
     for (const Case& c : cases) {
         const dos::Result<dos::Handle> handle = Dos().Open(c.name, c.mode);
@@ -106,10 +107,11 @@ TEST_F(FilesTest, CreateRefusesReadOnlyFilesDirectoriesAndBadNames) {
     MakeReadOnly(WriteHostFile("locked.fnt", "keep"));
     MakeHostDirectory("fonts");
     for (const char* name : {"LOCKED.FNT", "FONTS", "C:\\", "A B.FNT", "A.B.C", "*.FNT",
-                             "NOWHERE\\NEW.FNT", "D:\\NEW.FNT"}) {
+                             "NOWHERE\\NEW.FNT", "D:\\NEW.FNT", "NEWDIR\\", "FONTS\\"}) {
         EXPECT_FALSE(Dos().Create(name).Ok()) << name;
     }
     EXPECT_EQ(ReadHostFile("locked.fnt"), "keep");
+    EXPECT_FALSE(std::filesystem::exists(Start() / "newdir"));
 }
 
 TEST_F(FilesTest, CreateWithTrailingDotMakesANameWithoutExtension) {

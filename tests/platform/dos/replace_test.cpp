@@ -62,7 +62,7 @@ TEST_F(ReplaceTest, RefusesReadOnlyFilesDirectoriesAndBadNames) {
     MakeHostDirectory("fonts");
     std::filesystem::create_symlink("locked.fnt", Start() / "link.fnt");
     for (const char* name : {"LOCKED.FNT", "LINK.FNT", "FONTS", "C:\\", "A B.FNT", "*.FNT",
-                             "NOWHERE\\NEW.FNT", "D:\\NEW.FNT"}) {
+                             "NOWHERE\\NEW.FNT", "D:\\NEW.FNT", "NEW.FNT\\", "LOCKED.FNT\\"}) {
         EXPECT_FALSE(Dos().ReplaceFile(name, Bytes("lost")).Ok()) << name;
     }
     EXPECT_EQ(ReadHostFile("locked.fnt"), "keep");
