@@ -141,15 +141,21 @@ std::size_t Group::DataSize() const {
     return size;
 }
 
+// A view whose data size is 0 takes no field, even when its class would otherwise hand one in
+// or out (a list box that only shows its items).
 void Group::GetData(DataWriter& out) {
     for (const auto& view : subviews_) {
-        view->GetData(out);
+        if (view->DataSize() > 0) {
+            view->GetData(out);
+        }
     }
 }
 
 void Group::SetData(DataReader& in) {
     for (const auto& view : subviews_) {
-        view->SetData(in);
+        if (view->DataSize() > 0) {
+            view->SetData(in);
+        }
     }
 }
 
