@@ -1,0 +1,59 @@
+// The program's command codes and help contexts: one table each, used by every subsystem.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/toolkit/commands.h"
+
+namespace korvelin {
+
+// Commands 1 and 10 to 13 are the toolkit's own (quit and the four dialog answers).
+inline constexpr std::uint16_t CmdQuit = tk::kCmdQuit;
+inline constexpr std::uint16_t CmdHint = 2;  // display-only status items; nobody acts on it
+inline constexpr std::uint16_t CmdOk = tk::kCmdOk;
+inline constexpr std::uint16_t CmdCancel = tk::kCmdCancel;
+inline constexpr std::uint16_t CmdYes = tk::kCmdYes;
+inline constexpr std::uint16_t CmdNo = tk::kCmdNo;
+
+inline constexpr std::uint16_t CmdSaveFont = 100;
+inline constexpr std::uint16_t CmdLoadFont = 101;
+inline constexpr std::uint16_t CmdFocusEditor = 102;
+inline constexpr std::uint16_t CmdSaveSample = 103;
+inline constexpr std::uint16_t CmdLoadSample = 104;
+inline constexpr std::uint16_t CmdTogglePixel = 105;
+inline constexpr std::uint16_t CmdFillFromTable = 106;
+inline constexpr std::uint16_t CmdFocusTable = 107;
+inline constexpr std::uint16_t CmdExit = 108;
+inline constexpr std::uint16_t CmdCopyToBuffer = 109;
+inline constexpr std::uint16_t CmdPasteFromBuffer = 110;
+inline constexpr std::uint16_t CmdEditSampleChar = 111;
+inline constexpr std::uint16_t CmdExportSample = 112;
+inline constexpr std::uint16_t CmdSaveFontAs = 113;
+inline constexpr std::uint16_t CmdFocusSample = 114;
+inline constexpr std::uint16_t CmdHelp = 115;
+inline constexpr std::uint16_t CmdFontSize = 116;
+inline constexpr std::uint16_t CmdExportFont = 117;
+// 118 is not used.
+inline constexpr std::uint16_t CmdClearSampleBlock = 119;
+inline constexpr std::uint16_t CmdOverlayBuffer = 120;
+inline constexpr std::uint16_t CmdExtractFont = 121;
+inline constexpr std::uint16_t CmdShiftPressed = 1000;
+inline constexpr std::uint16_t CmdShiftReleased = 1001;
+inline constexpr std::uint16_t CmdNextChar = 1003;
+inline constexpr std::uint16_t CmdPrevChar = 1004;
+
+// Help contexts: the status line and the help text are keyed by them.
+inline constexpr std::uint16_t HcDialogDefault = 998;
+inline constexpr std::uint16_t HcMessageBox = 999;
+inline constexpr std::uint16_t HcCharTable = 1001;
+inline constexpr std::uint16_t HcGlyphEditor = 1002;
+inline constexpr std::uint16_t HcSampleText = 1003;
+inline constexpr std::uint16_t HcFontSizeDialog = 1011;
+inline constexpr std::uint16_t HcExtractDialog = 1012;
+inline constexpr std::uint16_t HcFileDialog = 1013;
+inline constexpr std::uint16_t HcExportDialog = 1014;
+inline constexpr std::uint16_t HcOverlayDialog = 1015;
+inline constexpr std::uint16_t HcHelpWindow = 1972;
+inline constexpr std::uint16_t HcHelpTopics = 1973;
+
+}  // namespace korvelin

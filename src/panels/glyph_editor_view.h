@@ -1,0 +1,43 @@
+// The glyph editor panel: the pixels of the block's highest glyph, and every edit of the block.
+#pragma once
+
+#include <cstdint>
+
+#include "model/font_image.h"
+#include "platform/toolkit/view.h"
+
+namespace korvelin {
+
+class GlyphEditorView : public tk::View {
+  public:
+    // Only the top-left corner of `bounds` counts: the editor is 16 columns by `height` rows.
+    explicit GlyphEditorView(tk::Rect bounds);
+    ~GlyphEditorView() override;
+
+    int First() const { return first_; }
+    int Last() const { return last_; }
+    CharHeight Height() const { return height_; }
+    int MarkerX() const { return markerX_; }
+    int MarkerY() const { return markerY_; }
+
+    // Takes the table's block; the marker stays. Redraws the editor.
+    void SyncBlock();
+    // The height in use, 4..16: the marker goes to (0, 0) without painting, the view resizes and
+    // the height header redraws.
+    void SetEditorHeight(CharHeight height);
+
+    void Draw() override;
+    tk::Palette GetPalette() const override;
+    bool HandleEvent(tk::Event& event) override;
+    void SetState(tk::ViewState flag, bool enable) override;
+
+  private:
+    int first_ = 0;
+    int last_ = 0;
+    CharHeight height_ = kMaxCharHeight;
+    int markerX_ = 0;
+    int markerY_ = 0;
+    bool drawValue_ = false;
+};
+
+}  // namespace korvelin
