@@ -1,4 +1,4 @@
-# One place for the flags every target of the project gets.
+# One place for the flags every target of the project gets, and for how a layer library is made.
 option(KORVELIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 function(korvelin_configure_target target)
@@ -9,4 +9,20 @@ function(korvelin_configure_target target)
                                                  -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+endfunction()
+
+# korvelin_add_layer(NAME FOLDERS folder... [LINKS target...])
+# A static library of every .cpp below the given folders of src/ (new files are picked up at the
+# next build), linking only the layers below it that LINKS names.
+function(korvelin_add_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;LINKS" ${ARGN})
+    set(patterns "")
+    foreach(folder ${LAYER_FOLDERS})
+        list(APPEND patterns ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${LAYER_LINKS})
+    korvelin_configure_target(${name})
 endfunction()
