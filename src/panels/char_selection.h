@@ -20,6 +20,6 @@ struct CharSelection {
 };
 
 // True while the left or the right Shift key is down, read from the BIOS shift flags now.
-bool IsShiftDown(const pc::Machine& machine);
+bool IsShiftDown(pc::Machine& machine);
 
 }  // namespace korvelin

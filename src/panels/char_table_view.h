@@ -28,6 +28,9 @@ class CharTableView : public tk::View {
     void SetState(tk::ViewState flag, bool enable) override;
 
   private:
+    // The editor takes the new block; the footers and the sample text show it.
+    void ShowSelection();
+
     CharSelection selection_;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/font_image.h"
 #include "platform/toolkit/view.h"
@@ -32,6 +33,21 @@ class GlyphEditorView : public tk::View {
     void SetState(tk::ViewState flag, bool enable) override;
 
   private:
+    // The marker wraps around the grid's edges. While a Shift key is down the move paints the
+    // cell it leaves and the cell it reaches with drawValue_, in every glyph of the block.
+    void MoveMarker(int x, int y);
+    // The pixel under the marker in the glyph shown, which is the block's highest.
+    bool PointAtMarker() const;
+    // Sets or clears the marker's pixel of `point` in every glyph of the block.
+    void PaintPoint(FontImage& font, tk::Point point, bool value) const;
+    // One change of every glyph of the block, made through the workspace, which installs the
+    // block, marks the font modified and redraws the editor.
+    void EditBlock(const std::function<void(FontImage&)>& edit);
+    // The marker's pixel becomes the opposite of what the shown glyph holds there, in every glyph.
+    void TogglePixel();
+    // The marker moves and block edits of the key, if it has one.
+    bool HandleKey(std::uint16_t keyCode, std::uint8_t charCode);
+
     int first_ = 0;
     int last_ = 0;
     CharHeight height_ = kMaxCharHeight;

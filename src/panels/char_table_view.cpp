@@ -1,0 +1,180 @@
+#include "panels/char_table_view.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "app/application_views.h"
+#include "app/commands.h"
+#include "fontops/font_workspace.h"
+#include "panels/glyph_editor_view.h"
+#include "panels/sample_text_view.h"
+#include "platform/toolkit/draw_buffer.h"
+#include "platform/toolkit/key_codes.h"
+#include "platform/toolkit/program.h"
+
+namespace korvelin {
+
+namespace {
+
+constexpr int kCodesPerRow = 16;
+constexpr int kRows = 16;
+// A separator cell before every code, then the row's closing bar.
+constexpr int kColumns = 2 * kCodesPerRow + 1;
+
+// Interface glyphs, drawn from bank 1.
+constexpr std::uint8_t kLeftBar = 221;
+constexpr std::uint8_t kRightBar = 222;
+constexpr std::uint8_t kHiddenGlyph = 186;
+// Foreground bit 3 picks bank 1, where the placeholder glyph lives.
+constexpr std::uint8_t kInterfaceBankBit = 0x08;
+
+// The palette: characters have dark foregrounds (bank 0, the working font), separators bright
+// ones (bank 1, the bars). Entries 3 to 6 are the block's colours, with and without the focus.
+constexpr std::array<std::uint8_t, 6> kPalette = {46, 47, 48, 49, 50, 51};
+constexpr std::uint8_t kCharColour = 1;
+constexpr std::uint8_t kSeparatorColour = 2;
+constexpr std::uint8_t kFocusedBlockCharColour = 3;
+constexpr std::uint8_t kFocusedBlockSeparatorColour = 4;
+constexpr std::uint8_t kBlockCharColour = 5;
+constexpr std::uint8_t kBlockSeparatorColour = 6;
+
+int WrapCode(int code) {
+    return ((code % kGlyphCount) + kGlyphCount) % kGlyphCount;
+}
+
+struct KeyMove {
+    std::uint16_t keyCode;
+    int (*target)(int current);
+};
+
+const std::array<KeyMove, 10> kKeyMoves = {{
+    {tk::kKeyLeft, [](int current) { return current - 1; }},
+    {tk::kKeyRight, [](int current) { return current + 1; }},
+    {tk::kKeyUp, [](int current) { return current - kCodesPerRow; }},
+    {tk::kKeyDown, [](int current) { return current + kCodesPerRow; }},
+    {tk::kKeyHome, [](int current) { return current - current % kCodesPerRow; }},
+    {tk::kKeyEnd, [](int current) { return current - current % kCodesPerRow + 15; }},
+    {tk::kKeyPgUp, [](int current) { return current % kCodesPerRow; }},
+    {tk::kKeyPgDn, [](int current) { return current % kCodesPerRow + 240; }},
+    {tk::kKeyCtrlPgUp, [](int) { return 0; }},
+    {tk::kKeyCtrlPgDn, [](int) { return 255; }},
+}};
+
+std::optional<int> MoveTarget(const tk::Event& event, int current) {
+    if (event.what == tk::EventKind::KeyDown) {
+        for (const KeyMove& move : kKeyMoves) {
+            if (event.keyCode == move.keyCode) {
+                return move.target(current);
+            }
+        }
+    } else if (event.IsCommand(CmdNextChar)) {
+        return current + 1;
+    } else if (event.IsCommand(CmdPrevChar)) {
+        return current - 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CharTableView::CharTableView(tk::Rect bounds)
+    : View({bounds.a, bounds.a + tk::Point{kColumns, kRows}}) {
+    SetOption(tk::ViewOption::Selectable, true);
+    SetHelpCtx(HcCharTable);
+    Views().table = this;
+}
+
+CharTableView::~CharTableView() {
+    if (Views().table == this) {
+        Views().table = nullptr;
+    }
+}
+
+void CharTableView::SetCurrentChar(int code) {
+    selection_.current = static_cast<std::int16_t>(WrapCode(code));
+    if (!IsShiftDown(Views().program->GetMachine())) {
+        selection_.anchor = selection_.current;
+    }
+    ShowSelection();
+}
+
+void CharTableView::ResetCurrentChar(int code) {
+    selection_.current = static_cast<std::int16_t>(WrapCode(code));
+    selection_.anchor = selection_.current;
+    ShowSelection();
+    DrawView();
+}
+
+void CharTableView::ShowSelection() {
+    if (Views().editor != nullptr) {
+        Views().editor->SyncBlock();
+    }
+    Redraw(Views().tableFooter);
+    Redraw(Views().editorFooter);
+    Redraw(Views().sample);
+}
+
+void CharTableView::Draw() {
+    const int first = selection_.First();
+    const int last = selection_.Last();
+    const bool focused = GetState(tk::ViewState::Focused);
+    const std::uint8_t charAttr = MapColor(kCharColour);
+    const std::uint8_t separatorAttr = MapColor(kSeparatorColour);
+    const std::uint8_t blockCharAttr =
+        MapColor(focused ? kFocusedBlockCharColour : kBlockCharColour);
+    const std::uint8_t blockSeparatorAttr =
+        MapColor(focused ? kFocusedBlockSeparatorColour : kBlockSeparatorColour);
+    const bool hidden = Views().workspace != nullptr && Views().workspace->GlyphsHidden();
+
+    for (int row = 0; row < kRows; ++row) {
+        tk::DrawBuffer line;
+        std::uint8_t rowEndAttr = separatorAttr;
+        for (int i = 0; i < kCodesPerRow; ++i) {
+            const int code = row * kCodesPerRow + i;
+            const bool inBlock = first <= code && code <= last;
+            const std::uint8_t sepAttr = inBlock ? blockSeparatorAttr : separatorAttr;
+            if (i > 0 && code - 1 == last) {
+                line.FillCells(2 * i, kRightBar, blockSeparatorAttr, 1);
+            } else if (i == 0 || code == first) {
+                line.FillCells(2 * i, kLeftBar, sepAttr, 1);
+            } else {
+                line.FillCells(2 * i, ' ', sepAttr, 1);
+            }
+            const std::uint8_t attr = inBlock ? blockCharAttr : charAttr;
+            if (hidden) {
+                line.FillCells(2 * i + 1, kHiddenGlyph, attr | kInterfaceBankBit, 1);
+            } else {
+                line.FillCells(2 * i + 1, static_cast<std::uint8_t>(code), attr, 1);
+            }
+            rowEndAttr = sepAttr;
+        }
+        line.FillCells(kColumns - 1, kRightBar, rowEndAttr, 1);
+        WriteLine(0, row, kColumns, 1, line);
+    }
+}
+
+tk::Palette CharTableView::GetPalette() const {
+    return kPalette;
+}
+
+bool CharTableView::HandleEvent(tk::Event& event) {
+    View::HandleEvent(event);
+    const std::optional<int> target = MoveTarget(event, selection_.current);
+    if (!target) {
+        return false;
+    }
+    SetCurrentChar(*target);
+    DrawView();
+    event.Clear();
+    return true;
+}
+
+void CharTableView::SetState(tk::ViewState flag, bool enable) {
+    View::SetState(flag, enable);
+    if (flag == tk::ViewState::Focused) {
+        DrawView();
+    }
+}
+
+}  // namespace korvelin

@@ -1,0 +1,166 @@
+#include "panels/glyph_editor_view.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/application_views.h"
+#include "app/commands.h"
+#include "fontops/font_workspace.h"
+#include "panels/char_selection.h"
+#include "panels/char_table_view.h"
+#include "platform/toolkit/draw_buffer.h"
+#include "platform/toolkit/program.h"
+
+namespace korvelin {
+
+namespace {
+
+constexpr int kGlyphWidth = 8;
+// Every pixel takes two cells, so that the grid's cells come out nearly square.
+constexpr int kColumns = 2 * kGlyphWidth;
+
+// The two halves of a rounded cell, interface glyphs of bank 1; the colour tells clear, set and
+// marker apart.
+constexpr std::uint8_t kCellLeftHalf = 209;
+constexpr std::uint8_t kCellRightHalf = 191;
+
+constexpr std::array<std::uint8_t, 3> kPalette = {43, 44, 45};
+constexpr std::uint8_t kClearColour = 1;
+constexpr std::uint8_t kSetColour = 2;
+constexpr std::uint8_t kMarkerColour = 3;
+
+// Pixel x of a row is bit 7 - x: bit 7 is the leftmost pixel.
+constexpr std::uint8_t PixelBit(int x) {
+    return static_cast<std::uint8_t>(0x80 >> x);
+}
+
+}  // namespace
+
+GlyphEditorView::GlyphEditorView(tk::Rect bounds)
+    : View({bounds.a, bounds.a + tk::Point{kColumns, kMaxCharHeight}}) {
+    SetOption(tk::ViewOption::Selectable, true);
+    SetHelpCtx(HcGlyphEditor);
+    Views().editor = this;
+    SetEditorHeight(kMaxCharHeight);
+}
+
+GlyphEditorView::~GlyphEditorView() {
+    if (Views().editor == this) {
+        Views().editor = nullptr;
+    }
+}
+
+void GlyphEditorView::SyncBlock() {
+    if (Views().table != nullptr) {
+        const CharSelection& selection = Views().table->Selection();
+        first_ = selection.First();
+        last_ = selection.Last();
+    }
+    DrawView();
+}
+
+void GlyphEditorView::SetEditorHeight(CharHeight height) {
+    height_ = std::clamp(height, kMinCharHeight, kMaxCharHeight);
+    markerX_ = 0;
+    markerY_ = 0;
+    const tk::Rect bounds{Origin(), Origin() + tk::Point{kColumns, height_}};
+    if (bounds == GetBounds()) {
+        DrawView();
+    } else {
+        Locate(bounds);
+    }
+    Redraw(Views().fontHeightHeader);
+}
+
+void GlyphEditorView::MoveMarker(int x, int y) {
+    x = x < 0 ? kGlyphWidth - 1 : (x > kGlyphWidth - 1 ? 0 : x);
+    y = y < 0 ? height_ - 1 : (y > height_ - 1 ? 0 : y);
+    const tk::Point left{markerX_, markerY_};
+    const tk::Point reached{x, y};
+    markerX_ = x;
+    markerY_ = y;
+    if (IsShiftDown(Views().program->GetMachine())) {
+        EditBlock([&](FontImage& font) {
+            PaintPoint(font, left, drawValue_);
+            PaintPoint(font, reached, drawValue_);
+        });
+    } else {
+        DrawView();
+    }
+}
+
+bool GlyphEditorView::PointAtMarker() const {
+    const FontImage& font = Views().workspace->Font();
+    return (font[static_cast<std::size_t>(last_)][static_cast<std::size_t>(markerY_)] &
+            PixelBit(markerX_)) != 0;
+}
+
+void GlyphEditorView::PaintPoint(FontImage& font, tk::Point point, bool value) const {
+    const std::uint8_t bit = PixelBit(point.x);
+    for (int code = first_; code <= last_; ++code) {
+        std::uint8_t& row = font[static_cast<std::size_t>(code)][static_cast<std::size_t>(point.y)];
+        row = value ? static_cast<std::uint8_t>(row | bit) : static_cast<std::uint8_t>(row & ~bit);
+    }
+}
+
+void GlyphEditorView::EditBlock(const std::function<void(FontImage&)>& edit) {
+    Views().workspace->EditGlyphs(first_, last_, edit);
+}
+
+void GlyphEditorView::TogglePixel() {
+    const bool value = !PointAtMarker();
+    EditBlock([&](FontImage& font) { PaintPoint(font, {markerX_, markerY_}, value); });
+}
+
+void GlyphEditorView::Draw() {
+    const bool focused = GetState(tk::ViewState::Focused);
+    const std::array<std::uint8_t, 3> attrs = {MapColor(kClearColour), MapColor(kSetColour),
+                                               MapColor(kMarkerColour)};
+    const GlyphSlot& glyph = Views().workspace->Font()[static_cast<std::size_t>(last_)];
+    for (int y = 0; y < height_; ++y) {
+        tk::DrawBuffer line;
+        for (int x = 0; x < kGlyphWidth; ++x) {
+            std::uint8_t colour = kClearColour;
+            if (focused && x == markerX_ && y == markerY_) {
+                colour = kMarkerColour;
+            } else if ((glyph[static_cast<std::size_t>(y)] & PixelBit(x)) != 0) {
+                colour = kSetColour;
+            }
+            const std::uint8_t attr = attrs[colour - 1];
+            line.FillCells(2 * x, kCellLeftHalf, attr, 1);
+            line.FillCells(2 * x + 1, kCellRightHalf, attr, 1);
+        }
+        WriteLine(0, y, kColumns, 1, line);
+    }
+}
+
+tk::Palette GlyphEditorView::GetPalette() const {
+    return kPalette;
+}
+
+bool GlyphEditorView::HandleEvent(tk::Event& event) {
+    View::HandleEvent(event);
+    bool handled = false;
+    if (event.what == tk::EventKind::KeyDown) {
+        handled = HandleKey(event.keyCode, event.CharCode());
+    } else if (event.IsCommand(CmdShiftPressed)) {
+        drawValue_ = !PointAtMarker();
+        handled = true;
+    } else if (event.IsCommand(CmdTogglePixel)) {
+        TogglePixel();
+        handled = true;
+    }
+    if (handled) {
+        event.Clear();
+    }
+    return handled;
+}
+
+void GlyphEditorView::SetState(tk::ViewState flag, bool enable) {
+    View::SetState(flag, enable);
+    if (flag == tk::ViewState::Focused) {
+        DrawView();
+    }
+}
+
+}  // namespace korvelin
