@@ -10,6 +10,7 @@
 namespace korvelin {
 
 std::string CommandLineFile;
+std::string CommandLineFileAsTyped;
 bool InstallRequested = false;
 bool ViewRequested = false;
 
@@ -17,15 +18,19 @@ namespace {
 
 constexpr std::uint8_t kColourTextMode = 3;
 
-void ReadSwitchesAndName(const std::vector<std::string>& parameters) {
-    for (const std::string& parameter : parameters) {
-        const std::string word = UpperCase866(parameter);
+// The switches are told apart as typed, so a host file named -i is still the switch.
+void ReadSwitchesAndName(const dos::Dos& dos) {
+    const std::vector<std::string>& parameters = dos.Parameters();
+    const std::vector<std::string>& typed = dos.TypedParameters();
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const std::string word = UpperCase866(typed[i]);
         if (word == "-I") {
             InstallRequested = true;
         } else if (word == "-V") {
             ViewRequested = true;
         } else {
-            CommandLineFile = word;
+            CommandLineFile = UpperCase866(parameters[i]);
+            CommandLineFileAsTyped = word;
         }
     }
 }
@@ -34,11 +39,11 @@ void ReadSwitchesAndName(const std::vector<std::string>& parameters) {
 // first, so a missing file is never reported as a bad format.
 CharHeight ValidateFontFile(dos::Dos& dos) {
     if (!FileExists(dos, CommandLineFile)) {
-        CommandLineError(dos, CommandLineFile + " not found.");
+        CommandLineError(dos, CommandLineFileAsTyped + " not found.");
     }
     const FontFileSize size = GetFontFileHeight(dos, CommandLineFile);
     if (!IsValidFontHeight(size.lineCount, size.remainder)) {
-        CommandLineError(dos, "File " + CommandLineFile + ". No valid format.");
+        CommandLineError(dos, "File " + CommandLineFileAsTyped + ". No valid format.");
     }
     return size.lineCount;
 }
@@ -48,7 +53,7 @@ CharHeight ValidateFontFile(dos::Dos& dos) {
 FontImage ReadCommandLineFont(dos::Dos& dos, CharHeight height) {
     FontImage font;
     if (!ReadFontFile(dos, CommandLineFile, font, height)) {
-        CommandLineError(dos, CommandLineFile + " not found.");
+        CommandLineError(dos, CommandLineFileAsTyped + " not found.");
     }
     return font;
 }
@@ -80,6 +85,7 @@ FontImage ReadCommandLineFont(dos::Dos& dos, CharHeight height) {
 
 void ParseCommandLine(pc::Machine& machine, dos::Dos& dos) {
     CommandLineFile.clear();
+    CommandLineFileAsTyped.clear();
     InstallRequested = false;
     ViewRequested = false;
 
@@ -87,7 +93,7 @@ void ParseCommandLine(pc::Machine& machine, dos::Dos& dos) {
     if (parameters.empty()) {
         return;
     }
-    ReadSwitchesAndName(parameters);
+    ReadSwitchesAndName(dos);
     if ((InstallRequested || ViewRequested) && CommandLineFile.empty()) {
         CommandLineError(dos, "File name expected.");
     }

@@ -11,8 +11,11 @@ namespace korvelin {
 
 // Set once by ParseCommandLine and read by the interactive start for the whole run.
 // The font file named on the command line, upper-cased and known to exist with a valid size;
-// empty when none was named.
+// empty when none was named. It is the DOS name that opens the file, which for a host path is
+// not what the user typed.
 extern std::string CommandLineFile;
+// The same parameter as the user typed it, upper-cased: the name every message about it shows.
+extern std::string CommandLineFileAsTyped;
 extern bool InstallRequested;
 extern bool ViewRequested;
 

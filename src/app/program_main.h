@@ -1,4 +1,4 @@
-// The program's entry point.
+// The program's entry point: the command line, then the editor.
 #pragma once
 
 #include "platform/dos/dos.h"

@@ -1,6 +1,7 @@
 // The desktop that owns the working font and the document state, and routes the font commands.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ class FontWorkspace : public tk::Desktop {
     bool HandleEvent(tk::Event& event) override;
 
   private:
+    // Sends a panel command on to its panel, moves the focus, or runs a font operation; false
+    // when the command is none of the workspace's.
+    bool RouteCommand(std::uint16_t command);
+
     FontImage font_;
     DocumentState document_;
     bool glyphsHidden_ = false;

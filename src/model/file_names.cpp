@@ -15,7 +15,7 @@ std::string_view Cut(std::string_view text, std::size_t length) {
 }  // namespace
 
 bool FileExists(dos::Dos& dos, std::string_view name) {
-    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::ReadWrite);
+    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
     if (!handle) {
         return false;
     }

@@ -13,8 +13,8 @@ namespace korvelin {
 // The longest path the two path helpers return.
 inline constexpr std::size_t kMaxPathLength = 79;
 
-// True when the file can be opened for reading and writing. A read-only or locked file, and a
-// directory, count as absent: the program only ever works on files it could also save.
+// True when the file can be opened for reading, a read-only one included; a directory counts as
+// absent. Whether a file can also be written is found out when it is saved.
 bool FileExists(dos::Dos& dos, std::string_view name);
 
 // "X:\PATH\" of the current drive, always ending in a backslash, at most 79 characters.

@@ -67,16 +67,17 @@ TEST_F(FileNamesTest, CurrentDirectoryEndsInOneBackslash) {
     EXPECT_EQ(CurrentDirectory(dos), "C:\\FONTS\\OLD\\");
 }
 
-TEST_F(FileNamesTest, FileExistsOnlyForFilesOpenForWriting) {
+TEST_F(FileNamesTest, FileExistsForEveryFileThatCanBeRead) {
     dir.WriteFile("FONT.FNT", "x");
-    const fs::path locked = dir.WriteFile("LOCKED.FNT", "x");
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path readOnly = dir.WriteFile("READONLY.FNT", "x");
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_directories(dir.Path() / "SUB");
 
     EXPECT_TRUE(FileExists(dos, "FONT.FNT"));
     EXPECT_TRUE(FileExists(dos, "font.fnt"));
+    EXPECT_TRUE(FileExists(dos, "READONLY.FNT"));
     EXPECT_FALSE(FileExists(dos, "NONE.FNT"));
-    EXPECT_FALSE(FileExists(dos, "LOCKED.FNT"));
     EXPECT_FALSE(FileExists(dos, "SUB"));
     EXPECT_FALSE(FileExists(dos, "NODIR\\FONT.FNT"));
 }

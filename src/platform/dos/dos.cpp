@@ -22,12 +22,14 @@ struct Dos::Impl {
          std::ostream& out)
         : drives(startDirectory),
           parameters(TranslateParameters(arguments, startDirectory)),
+          typedParameters(dos::TypedParameters(arguments)),
           standardOutput(out) {}
 
     DriveTable drives;
     FileTable files;
     FaultSeam faults;
     std::vector<std::string> parameters;
+    std::vector<std::string> typedParameters;
     std::ostream& standardOutput;
 };
 
@@ -39,6 +41,10 @@ Dos::~Dos() = default;
 
 const std::vector<std::string>& Dos::Parameters() const {
     return impl_->parameters;
+}
+
+const std::vector<std::string>& Dos::TypedParameters() const {
+    return impl_->typedParameters;
 }
 
 void Dos::WriteStandardOutput(std::string_view text) {

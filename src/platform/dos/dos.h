@@ -69,6 +69,8 @@ class Dos {
     // the DOS name that reaches it (relative inside the start directory, a Z: path outside);
     // any other stays as typed, with "?" for each character code page 866 lacks.
     const std::vector<std::string>& Parameters() const;
+    // The same parameters as they were typed, untranslated: how messages name them to the user.
+    const std::vector<std::string>& TypedParameters() const;
     // Code page 866 text out as UTF-8, line ends untouched, flushed at once.
     void WriteStandardOutput(std::string_view text);
     // Throws ProgramExit{exitCode} once standard output is flushed.

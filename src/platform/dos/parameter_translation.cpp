@@ -115,4 +115,13 @@ std::vector<std::string> TranslateParameters(const std::vector<std::string>& arg
     return parameters;
 }
 
+std::vector<std::string> TypedParameters(const std::vector<std::string>& arguments) {
+    std::vector<std::string> parameters;
+    parameters.reserve(arguments.size());
+    for (const std::string& argument : arguments) {
+        parameters.push_back(AsTyped(argument));
+    }
+    return parameters;
+}
+
 }  // namespace dos

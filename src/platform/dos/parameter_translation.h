@@ -14,4 +14,8 @@ namespace dos {
 std::vector<std::string> TranslateParameters(const std::vector<std::string>& arguments,
                                              const std::filesystem::path& startDirectory);
 
+// Each argument (UTF-8) in code page 866 as it was typed, with "?" for each character the code
+// page lacks: the form in which the program names a parameter back to the user.
+std::vector<std::string> TypedParameters(const std::vector<std::string>& arguments);
+
 }  // namespace dos

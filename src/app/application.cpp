@@ -1,0 +1,124 @@
+#include "app/application.h"
+
+#include "app/application_views.h"
+#include "app/commands.h"
+#include "app/exit_banner.h"
+#include "app/screen_layout.h"
+#include "app/status_definitions.h"
+#include "fontops/font_load_save.h"
+#include "fontops/font_workspace.h"
+#include "platform/toolkit/key_codes.h"
+#include "video/adapter_operations.h"
+#include "video/application_palette.h"
+#include "video/dac_colours.h"
+#include "video/interface_glyphs.h"
+
+namespace korvelin {
+
+namespace {
+
+constexpr int kBankEdited = 0;
+constexpr int kBankInterface = 1;
+// Bit 0 of the shift flags is the right Shift key, bit 1 the left one.
+constexpr std::uint8_t kShiftBits = 0x03;
+
+}  // namespace
+
+Application::Application(pc::Machine& machine, dos::Dos& dos, tk::ScreenVariables screen)
+    : tk::Program(machine, screen), modeLayer_(machine, GetScreen()) {
+    Views().program = this;
+    Views().dos = &dos;
+    SoftReadFont(machine, startupFont_, kBankEdited, 0, kGlyphCount);
+    modeLayer_.VideoStart();
+    modeLayer_.ChangeScreenMode(pc::kColourTextMode);
+    PrepareAdapter();
+    StartSystemErrorHandling();
+    InitProgram();
+    Views().statusLine = GetStatusLine();
+    BuildLayout(*Views().workspace);
+    // The workspace was hidden while it was filled, so it appears once, whole.
+    Views().workspace->Show();
+    LoadStartupFont(*Views().workspace);
+}
+
+Application::~Application() {
+    Views().statusLine = nullptr;
+    DoneProgram();
+    StopSystemErrorHandling();
+    modeLayer_.VideoStop();
+    // The last mode set ends two-bank mode and gives bank 0 the built-in font again, so the edited
+    // font does not stay on the screen the program leaves behind.
+    BiosSetMode(GetMachine(), pc::kColourTextMode);
+    WriteExitBanner(GetMachine());
+    Views().dos = nullptr;
+    Views().program = nullptr;
+}
+
+// The mode set has just put the built-in font into bank 0; the font that was on screen at start
+// goes to bank 1 with the program's own glyphs over characters 181 to 223.
+void Application::PrepareAdapter() {
+    pc::Machine& machine = GetMachine();
+    SoftInstallFont(machine, startupFont_, kBankInterface, 0, kGlyphCount);
+    BiosLoadFont(machine, kInterfaceGlyphs, kBankInterface, kInterfaceGlyphHeight,
+                 kFirstInterfaceGlyph, kInterfaceGlyphCount);
+    EnableTwoSet(machine, kBankEdited, kBankInterface);
+    SetBlinkMode(machine, 0);
+    SetIdentityPalette(machine);
+    SetDacBlock(machine, kDacColours);
+}
+
+void Application::GetEvent(tk::Event& event) {
+    tk::Program::GetEvent(event);
+    if (event.IsNothing()) {
+        TurnShiftChangeIntoCommand(event);
+    }
+    // F1 (CmdHelp) opens the help window for the current context at this point, once the help
+    // text is part of the program; the command goes on to the views, which leave it alone.
+}
+
+// The Shift keys are polled: a change shows only when no other event is waiting, and every
+// change of either key counts, so a second Shift key pressed during a drag is another press.
+void Application::TurnShiftChangeIntoCommand(tk::Event& event) {
+    const std::uint8_t shiftState = GetMachine().Keys().ShiftFlags() & kShiftBits;
+    if (shiftState == lastShiftState_) {
+        return;
+    }
+    lastShiftState_ = shiftState;
+    event = tk::Event::Command(shiftState != 0 ? CmdShiftPressed : CmdShiftReleased);
+}
+
+bool Application::HandleEvent(tk::Event& event) {
+    const bool acted = tk::Program::HandleEvent(event);
+    if (event.IsKey(tk::kKeyAltX) || event.IsCommand(CmdExit)) {
+        event.Clear();
+        QuitIfAllowed();
+        return true;
+    }
+    return acted;
+}
+
+void Application::QuitIfAllowed() {
+    if (Views().workspace == nullptr || Views().workspace->QuerySave()) {
+        tk::Event quit = tk::Event::Command(CmdQuit);
+        HandleEvent(quit);
+    }
+}
+
+tk::Palette Application::GetPalette() const {
+    return kApplicationPalette;
+}
+
+std::unique_ptr<tk::StatusLine> Application::InitStatusLine(tk::Rect extent) {
+    // One column left of the screen, so that the first item's text starts in column 0.
+    return std::make_unique<tk::StatusLine>(
+        tk::Rect(extent.a.x - 1, extent.b.y - 1, extent.b.x, extent.b.y), StatusDefinitions());
+}
+
+std::unique_ptr<tk::Desktop> Application::InitDesktop(tk::Rect extent) {
+    auto workspace = std::make_unique<FontWorkspace>(
+        tk::Rect(extent.a.x, extent.a.y, extent.b.x, extent.b.y - 1));
+    workspace->Hide();
+    return workspace;
+}
+
+}  // namespace korvelin
