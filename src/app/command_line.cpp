@@ -16,8 +16,6 @@ bool ViewRequested = false;
 
 namespace {
 
-constexpr std::uint8_t kColourTextMode = 3;
-
 // The switches are told apart as typed, so a host file named -i is still the switch.
 void ReadSwitchesAndName(const dos::Dos& dos) {
     const std::vector<std::string>& parameters = dos.Parameters();
@@ -73,11 +71,11 @@ FontImage ReadCommandLineFont(dos::Dos& dos, CharHeight height) {
 // The mode set before the table loads the built-in font and its height; the one after gives the
 // screen back with the built-in font.
 [[noreturn]] void ViewFont(pc::Machine& machine, dos::Dos& dos, const FontImage& font) {
-    BiosSetMode(machine, kColourTextMode);
+    BiosSetMode(machine, pc::kColourTextMode);
     SoftInstallFont(machine, font, 0, 0, kGlyphCount);
     ShowFontTable(machine);
     machine.WaitForKey();
-    BiosSetMode(machine, kColourTextMode);
+    BiosSetMode(machine, pc::kColourTextMode);
     dos.Terminate(0);
 }
 

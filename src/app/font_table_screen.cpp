@@ -7,7 +7,6 @@ namespace korvelin {
 namespace {
 
 constexpr int kScreenRows = 25;
-constexpr int kScreenColumns = 80;
 constexpr std::uint8_t kLightGreyOnBlue = 0x17;
 constexpr int kGridSide = 16;
 constexpr int kGridTop = 4;
@@ -18,7 +17,7 @@ constexpr int kGridLeft = 24;
 void ShowFontTable(pc::Machine& machine) {
     pc::TextMemory& text = machine.Vga().text;
     for (int row = 0; row < kScreenRows; ++row) {
-        for (int column = 0; column < kScreenColumns; ++column) {
+        for (int column = 0; column < pc::kTextColumns; ++column) {
             text.Put(row, column, pc::Cell{0x20, kLightGreyOnBlue});
         }
     }

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/pc/character_generator.h"
+
 namespace korvelin {
 
-inline constexpr int kGlyphCount = 256;
-inline constexpr int kSlotBytes = 32;
+// The image is laid out exactly as a bank of the adapter's character generator.
+inline constexpr int kGlyphCount = pc::kSlotsPerBank;
+inline constexpr int kSlotBytes = pc::kSlotBytes;
 inline constexpr int kFontBytes = kGlyphCount * kSlotBytes;
 
 // Scan lines in use, kMinCharHeight..kMaxCharHeight. The image does not store it: whoever shows

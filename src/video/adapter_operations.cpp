@@ -6,9 +6,8 @@ namespace korvelin {
 
 namespace {
 
-constexpr int kPaletteRegisters = 16;
-constexpr int kDacRegisters = 16;
-constexpr int kBankCount = 8;
+// The program's colours live in the DAC registers that the identity palette points at.
+constexpr int kDacRegisters = pc::kPaletteRegisterCount;
 
 // Slots start..start + count - 1, cut to the bank, as a first code and a run of bytes.
 struct SlotRun {
@@ -25,7 +24,7 @@ SlotRun ClipSlots(int start, int count) {
 }
 
 bool IsBank(int bank) {
-    return bank >= 0 && bank < kBankCount;
+    return bank >= 0 && bank < pc::kBankCount;
 }
 
 // Map select register value: bits 0-1 and 4 hold the bank for attribute bit 3 clear, bits 2-3
@@ -46,7 +45,7 @@ void SetBlinkMode(pc::Machine& machine, std::uint8_t value) {
 }
 
 void SetIdentityPalette(pc::Machine& machine) {
-    for (int i = kPaletteRegisters - 1; i >= 0; --i) {
+    for (int i = pc::kPaletteRegisterCount - 1; i >= 0; --i) {
         const auto index = static_cast<std::uint8_t>(i);
         machine.Video().SetPaletteRegister(index, index);
     }

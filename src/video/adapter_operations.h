@@ -11,7 +11,7 @@
 namespace korvelin {
 
 // 16 DAC registers of red, green and blue, each 0..63.
-inline constexpr int kDacBlockBytes = 16 * 3;
+inline constexpr int kDacBlockBytes = pc::kPaletteRegisterCount * 3;
 
 // Mode 3 also resets the adapter: built-in font in bank 0, one bank shown, default palette and
 // DAC, blinking on.

@@ -6,17 +6,9 @@ namespace korvelin {
 
 namespace {
 
-constexpr std::uint8_t kMonochromeTextMode = 7;
-constexpr std::uint8_t kColourTextMode = 3;
-
-// Bits 4-5 of the equipment byte name the display the BIOS sets up: 10b 80x25 colour, 11b
-// monochrome.
-constexpr std::uint8_t kEquipmentVideoBits = 0x30;
-constexpr std::uint8_t kEquipmentColour80 = 0x20;
-constexpr std::uint8_t kEquipmentMonochrome = 0x30;
-// Bit 0 of the EGA information byte turns off the BIOS's translation of CGA cursor shapes, which
-// would misplace the cursor in cells of another height than the mode's own.
-constexpr std::uint8_t kCursorEmulationOff = 0x01;
+using pc::BiosDataArea;
+using pc::kColourTextMode;
+using pc::kMonochromeTextMode;
 
 constexpr std::uint8_t kRowsMinusOneOf25 = 24;
 constexpr std::uint8_t kRowsMinusOneOf28 = 27;
@@ -24,8 +16,6 @@ constexpr std::uint8_t kRowsMinusOneOf33 = 32;
 constexpr std::uint8_t kRowsMinusOneOf43 = 42;
 
 constexpr std::uint16_t kCellHeight12 = 12;
-constexpr std::uint16_t kGlyphCount = 256;
-constexpr std::uint16_t kHiddenCursor = 0x2000;
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 constexpr std::uint16_t kColourScreenSegment = 0xB800;
 constexpr std::uint16_t kMonochromeScreenSegment = 0xB000;
@@ -61,10 +51,12 @@ void ScreenModeLayer::SetScreenMode(std::uint16_t modeWord) {
     pc::BiosDataArea& bda = machine_.Bda();
     pc::VideoBios& video = machine_.Video();
     const std::uint8_t modeNumber = ModeNumber(modeWord);
-    const std::uint8_t display =
-        modeNumber == kMonochromeTextMode ? kEquipmentMonochrome : kEquipmentColour80;
-    bda.SetEquipment(static_cast<std::uint8_t>((bda.Equipment() & ~kEquipmentVideoBits) | display));
-    bda.SetEgaInformation(bda.EgaInformation() & ~kCursorEmulationOff);
+    const std::uint8_t display = modeNumber == kMonochromeTextMode
+                                     ? BiosDataArea::kEquipmentMonochrome
+                                     : BiosDataArea::kEquipmentColour80;
+    bda.SetEquipment(static_cast<std::uint8_t>(
+        (bda.Equipment() & ~BiosDataArea::kEquipmentVideoBits) | display));
+    bda.SetEgaInformation(bda.EgaInformation() & ~BiosDataArea::kEgaCursorEmulationOff);
     video.SetMode(modeNumber);
 
     switch (modeWord >> 8) {
@@ -80,8 +72,9 @@ void ScreenModeLayer::SetScreenMode(std::uint16_t modeWord) {
             // The BIOS is pointed at ES:BP = 0000:0000 for the glyphs. Only VideoStop sets this
             // mode, right before the program's last mode set brings the built-in font back, so
             // nothing is ever drawn with them.
-            video.LoadUserFontRecalculate(machine_.Memory().Span(0, kGlyphCount * kCellHeight12), 0,
-                                          kCellHeight12, 0, kGlyphCount);
+            video.LoadUserFontRecalculate(
+                machine_.Memory().Span(0, pc::kSlotsPerBank * kCellHeight12), 0, kCellHeight12, 0,
+                pc::kSlotsPerBank);
             break;
         case tk::kModeFont8x14 >> 8:
             video.LoadRom8x14(0);
@@ -89,7 +82,7 @@ void ScreenModeLayer::SetScreenMode(std::uint16_t modeWord) {
         default:
             return;
     }
-    bda.SetEgaInformation(bda.EgaInformation() | kCursorEmulationOff);
+    bda.SetEgaInformation(bda.EgaInformation() | BiosDataArea::kEgaCursorEmulationOff);
     // The standard print-screen routine knows only 25 rows.
     video.SelectAlternatePrintScreen();
 }
@@ -112,7 +105,7 @@ void ScreenModeLayer::UpdateScreenData() {
 
     pc::VideoBios& video = machine_.Video();
     screen_.savedCursorShape = video.GetCursor(0).shape;
-    video.SetCursorShape(kHiddenCursor);
+    video.SetCursorShape(pc::kHiddenCursorShape);
     // The mouse cursor's range would follow the new screen size here, but the program starts no
     // mouse driver.
 }

@@ -37,7 +37,8 @@ constexpr std::string_view kUsage =
     "2 for a usage or script error, 3 when an output file cannot be written.\n";
 
 constexpr std::array kStartRows = {25, 28, 33, 43, 50};
-constexpr std::array kStartModes = {2, 3, 7};
+constexpr std::array<int, 3> kStartModes = {pc::kGreyTextMode, pc::kColourTextMode,
+                                            pc::kMonochromeTextMode};
 
 std::optional<int> ParseNumber(std::string_view text) {
     int value = 0;
@@ -140,7 +141,7 @@ const OptionRule* FindRule(std::string_view name) {
 
 // Mode 7 is the monochrome adapter's 80 x 25 mode; it has no other row counts.
 std::optional<std::string> CheckStartState(const pc::StartState& start) {
-    if (start.mode == 7 && start.rows != 25) {
+    if (start.mode == pc::kMonochromeTextMode && start.rows != 25) {
         return "mode 7 starts in 25 rows only";
     }
     return std::nullopt;

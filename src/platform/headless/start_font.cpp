@@ -7,7 +7,7 @@ namespace headless {
 
 namespace {
 
-constexpr std::size_t kGlyphs = 256;
+constexpr std::size_t kGlyphs = pc::kSlotsPerBank;
 constexpr std::size_t kLowestHeight = 4;
 constexpr std::size_t kHighestHeight = 16;
 

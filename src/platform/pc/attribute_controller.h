@@ -6,12 +6,16 @@
 
 namespace pc {
 
+inline constexpr int kPaletteRegisterCount = 16;
+
 class AttributeController {
   public:
     // Palette register i maps text colour index i to a DAC register (6 bits).
-    std::uint8_t PaletteRegister(int index) const { return palette_[index & 15]; }
+    std::uint8_t PaletteRegister(int index) const {
+        return palette_[index & (kPaletteRegisterCount - 1)];
+    }
     void SetPaletteRegister(int index, std::uint8_t dacIndex) {
-        palette_[index & 15] = dacIndex & 0x3F;
+        palette_[index & (kPaletteRegisterCount - 1)] = dacIndex & 0x3F;
     }
 
     // With blinking on, attribute bit 7 blinks the foreground and backgrounds are 0..7; with it
@@ -23,7 +27,7 @@ class AttributeController {
     void ResetForMonochromeText();
 
   private:
-    std::array<std::uint8_t, 16> palette_{};
+    std::array<std::uint8_t, kPaletteRegisterCount> palette_{};
     bool blink_ = true;
 };
 

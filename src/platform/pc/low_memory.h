@@ -45,6 +45,17 @@ class BiosDataArea {
     std::uint8_t Byte(std::uint32_t address) const { return memory_.Read(address); }
     void SetByte(std::uint32_t address, std::uint8_t value) { memory_.Write(address, value); }
 
+    // Bits 4-5 of the equipment byte name the display the BIOS sets up at start: 10b 80 x 25
+    // colour, 11b monochrome.
+    static constexpr std::uint8_t kEquipmentVideoBits = 0x30;
+    static constexpr std::uint8_t kEquipmentColour80 = 0x20;
+    static constexpr std::uint8_t kEquipmentMonochrome = 0x30;
+    // Bits 5-6 of the EGA information byte give the video memory, 11b 256 KB as on a VGA; bit 0
+    // turns off the BIOS's translation of CGA cursor shapes, which the drivers of the taller
+    // screens set because it would misplace the cursor in cells of another height.
+    static constexpr std::uint8_t kEgaInformationVga = 0x60;
+    static constexpr std::uint8_t kEgaCursorEmulationOff = 0x01;
+
     static constexpr std::uint8_t kRightShift = 0x01;
     static constexpr std::uint8_t kLeftShift = 0x02;
     static constexpr std::uint8_t kCtrl = 0x04;

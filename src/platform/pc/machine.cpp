@@ -4,24 +4,16 @@
 
 namespace pc {
 
-namespace {
-
-constexpr std::uint8_t kEquipmentColour80 = 0x20;      // initial video mode bits 4-5: 10b
-constexpr std::uint8_t kEquipmentMonochrome = 0x30;    // 11b
-constexpr std::uint8_t kEgaInformationVga = 0x60;      // 256 KB of video memory
-constexpr std::uint8_t kEgaCursorEmulationOff = 0x01;  // set by drivers of the taller screens
-
-}  // namespace
-
 Machine::Machine(const StartState& start) {
     PowerOn(start);
 }
 
 // The screen is left as the BIOS, or a screen driver calling it, sets each text mode up.
 void Machine::PowerOn(const StartState& start) {
-    const bool monochrome = start.mode == 7;
-    bda_.SetEquipment(monochrome ? kEquipmentMonochrome : kEquipmentColour80);
-    bda_.SetEgaInformation(kEgaInformationVga);
+    const bool monochrome = start.mode == kMonochromeTextMode;
+    bda_.SetEquipment(monochrome ? BiosDataArea::kEquipmentMonochrome
+                                 : BiosDataArea::kEquipmentColour80);
+    bda_.SetEgaInformation(BiosDataArea::kEgaInformationVga);
     if (monochrome) {
         video_.SetMode(start.mode);
         return;
@@ -46,7 +38,7 @@ void Machine::PowerOn(const StartState& start) {
         default:
             return;
     }
-    bda_.SetEgaInformation(kEgaInformationVga | kEgaCursorEmulationOff);
+    bda_.SetEgaInformation(BiosDataArea::kEgaInformationVga | BiosDataArea::kEgaCursorEmulationOff);
 }
 
 void Machine::Idle() {

@@ -6,6 +6,7 @@
 
 #include "platform/pc/keyboard.h"
 #include "platform/pc/low_memory.h"
+#include "platform/pc/text_modes.h"
 #include "platform/pc/vga_adapter.h"
 #include "platform/pc/video_bios.h"
 
@@ -37,8 +38,8 @@ struct Halt {};
 
 // How the machine is found at power-on: the text mode a screen driver left behind.
 struct StartState {
-    int rows = 25;          // 25, 28, 33, 43 or 50 in mode 3
-    std::uint8_t mode = 3;  // 3, 2 or 7
+    int rows = 25;                        // 25, 28, 33, 43 or 50 in mode 3
+    std::uint8_t mode = kColourTextMode;  // or kGreyTextMode, kMonochromeTextMode
 };
 
 class Machine {

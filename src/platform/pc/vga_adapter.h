@@ -9,6 +9,7 @@
 #include "platform/pc/dac.h"
 #include "platform/pc/sequencer.h"
 #include "platform/pc/text_memory.h"
+#include "platform/pc/text_modes.h"
 
 namespace pc {
 
@@ -19,7 +20,7 @@ struct VgaAdapter {
     Dac dac;
     Sequencer sequencer;
     Crtc crtc;
-    std::uint8_t mode = 3;  // the BIOS video mode last set
+    std::uint8_t mode = kColourTextMode;  // the BIOS video mode last set
 };
 
 }  // namespace pc

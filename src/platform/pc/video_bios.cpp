@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kColumns = 80;
 constexpr int kCursorPages = 8;
-constexpr std::uint8_t kHiddenCursorBit = 0x20;
 constexpr std::uint8_t kBlank = 0x20;
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 
@@ -40,8 +39,8 @@ std::uint16_t UnderlineCursor(int characterHeight) {
 }  // namespace
 
 void VideoBios::SetMode(std::uint8_t mode) {
-    const bool monochrome = mode == 7;
-    vga_.mode = monochrome || mode == 2 ? mode : 3;
+    const bool monochrome = mode == kMonochromeTextMode;
+    vga_.mode = monochrome || mode == kGreyTextMode ? mode : kColourTextMode;
     const int displayLines = monochrome ? 350 : nextDisplayLines_;
     nextDisplayLines_ = 400;
 
@@ -70,7 +69,7 @@ void VideoBios::SetMode(std::uint8_t mode) {
 void VideoBios::SetCursorShape(std::uint16_t cx) {
     const auto start = static_cast<std::uint8_t>(cx >> 8);
     const auto end = static_cast<std::uint8_t>(cx & 0xFF);
-    vga_.crtc.SetCursorShape(start & 0x1F, end & 0x1F, (start & kHiddenCursorBit) == 0);
+    vga_.crtc.SetCursorShape(start & 0x1F, end & 0x1F, (start & kCursorHiddenBit) == 0);
     bda_.SetByte(BiosDataArea::kCursorShape, end);
     bda_.SetByte(BiosDataArea::kCursorShape + 1, start);
 }
@@ -125,7 +124,7 @@ VideoBios::ModeState VideoBios::GetMode() const {
 
 // Index 11h is the overscan register, which the border of this screen does not show.
 void VideoBios::SetPaletteRegister(std::uint8_t index, std::uint8_t value) {
-    if (index < 16) {
+    if (index < kPaletteRegisterCount) {
         vga_.attributes.SetPaletteRegister(index, value);
     }
 }
@@ -137,7 +136,8 @@ void VideoBios::SetBlinkMode(std::uint8_t bl) {
 void VideoBios::SetDacBlock(std::uint16_t first, std::uint16_t count,
                             std::span<const std::uint8_t> rgb) {
     const std::size_t available = rgb.size() / 3;
-    for (std::size_t i = 0; i < count && i < available && first + i < 256; ++i) {
+    for (std::size_t i = 0;
+         i < count && i < available && first + i < static_cast<std::size_t>(kSlotsPerBank); ++i) {
         vga_.dac.SetRegister(static_cast<int>(first + i),
                              DacColour{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]});
     }

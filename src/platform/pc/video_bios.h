@@ -9,6 +9,10 @@
 
 namespace pc {
 
+// Bit 5 of the cursor's start line hides the cursor; the BIOS shape 2000h is the usual way.
+inline constexpr std::uint8_t kCursorHiddenBit = 0x20;
+inline constexpr std::uint16_t kHiddenCursorShape = kCursorHiddenBit << 8;
+
 class VideoBios {
   public:
     VideoBios(VgaAdapter& vga, BiosDataArea& bda) : vga_(vga), bda_(bda) {}

@@ -62,7 +62,7 @@ bool LoadConsoleFont(int fd, std::span<const std::uint8_t> slots) {
     load.op = KD_FONT_OP_SET;
     load.width = 8;
     load.height = *height;
-    load.charcount = 256;
+    load.charcount = pc::kSlotsPerBank;
     load.data = glyphs.data();
     return ioctl(fd, KDFONTOP, &load) == 0;
 }

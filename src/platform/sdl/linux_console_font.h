@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/pc/character_generator.h"
+
 namespace sdlfe {
 
-inline constexpr std::size_t kConsoleFontBytes = 256 * 32;
+inline constexpr std::size_t kConsoleFontBytes = pc::kBankBytes;
 
 // Loads 256 glyph slots of 32 bytes into the virtual console behind `fd`, 8 dots wide, keeping
 // the console's character height. False when `fd` is no Linux text console (a pipe, a file, a

@@ -7,12 +7,6 @@
 
 namespace tk {
 
-namespace {
-
-constexpr std::uint16_t kHiddenCursor = 0x2000;
-
-}  // namespace
-
 Program::Program(pc::Machine& machine, ScreenVariables screen)
     : Group(Rect(0, 0, screen.screenColumns, screen.screenRows)),
       machine_(machine),
@@ -159,7 +153,7 @@ void Program::UpdateCursor() {
     pc::VideoBios& video = machine_.Video();
     const View* leaf = FocusedLeaf();
     if (leaf == nullptr || !leaf->GetState(ViewState::CursorVisible) || !CursorCellVisible(*leaf)) {
-        video.SetCursorShape(kHiddenCursor);
+        video.SetCursorShape(pc::kHiddenCursorShape);
         return;
     }
     const Point position = leaf->MakeGlobal(leaf->Cursor());

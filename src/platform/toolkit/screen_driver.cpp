@@ -4,9 +4,6 @@ namespace tk {
 
 namespace {
 
-constexpr std::uint8_t kGreyTextMode = 2;
-constexpr std::uint8_t kColourTextMode = 3;
-constexpr std::uint8_t kMonochromeTextMode = 7;
 constexpr int kRowsOfPlainScreen = 25;
 
 // A BIOS older than the EGA leaves the row count at 0; its screens have 25 rows.
@@ -19,8 +16,9 @@ int ScreenRows(const pc::BiosDataArea& bda) {
 
 std::uint16_t DriverScreenMode(pc::Machine& machine) {
     std::uint16_t mode = machine.Video().GetMode().mode;
-    if (mode != kGreyTextMode && mode != kColourTextMode && mode != kMonochromeTextMode) {
-        mode = kColourTextMode;
+    if (mode != pc::kGreyTextMode && mode != pc::kColourTextMode &&
+        mode != pc::kMonochromeTextMode) {
+        mode = pc::kColourTextMode;
     }
     if (ScreenRows(machine.Bda()) > kRowsOfPlainScreen) {
         mode |= kModeFont8x8;
