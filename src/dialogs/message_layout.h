@@ -1,0 +1,29 @@
+// How a message box is laid out from its text: the text it shows, and its width and height.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvelin {
+
+// The widest box, the width of the screen. A message line that would make the box wider is
+// wrapped at its blanks (cut where it has none), and the box grows by the rows that adds.
+inline constexpr int kMaxMessageBoxWidth = 80;
+// The longest text a box shows; what goes beyond is dropped.
+inline constexpr std::size_t kMaxDisplayText = 255;
+
+struct MessageLayout {
+    // The message as the box's static text shows it: every line starts with a blank, lines are
+    // separated by character 13.
+    std::string displayText;
+    int width = 0;
+    int height = 0;
+};
+
+// Lays out `message` (lines separated by character 13; a trailing one adds no line) for a box
+// whose buttons take `buttonsWidth` columns side by side. The box is six columns wider than the
+// widest line, characters 3 not counted, and at least 16; it is widened further when the buttons
+// would not fit between its sides. It is five rows higher than the message has lines.
+MessageLayout LayOutMessage(std::string_view message, int buttonsWidth);
+
+}  // namespace korvelin
