@@ -47,6 +47,22 @@ class SampleTextView : public tk::View {
     void SetState(tk::ViewState flag, bool enable) override;
 
   private:
+    // Each returns whether the panel acted; the caller then redraws the panel and its footer.
+    bool HandleKey(std::uint16_t keyCode);
+    bool HandleCharacter(std::uint8_t character);
+    bool HandleCommand(std::uint16_t command);
+
+    // Insert-only typing in the cursor row; the cursor moves on, the block collapses.
+    void TypeCode(std::uint8_t code);
+    // Wraps from the end of a row to the next and from the last row to the first; the block
+    // collapses to the cursor unless a Shift key is down.
+    void MoveSampleCursor(int x, int y);
+    // The block's cells row by row get firstCode..lastCode, over and over. A single code also moves
+    // the table on to the next code and the cursor past the block.
+    void FillSampleBlock(int firstCode, int lastCode);
+    // The code under the cursor becomes the table's character, and the glyph editor takes over.
+    void EditSampleChar();
+
     SampleText text_{};
     SampleBlock block_;
     bool keepAnchor_ = false;
