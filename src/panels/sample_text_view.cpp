@@ -1,6 +1,7 @@
 #include "panels/sample_text_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "app/application_views.h"
@@ -35,8 +36,13 @@ constexpr std::uint16_t kKeyCtrlEnter = 0x1C0A;
 constexpr std::uint8_t kCharCtrlI = 0x09;
 constexpr std::uint8_t kCharCtrlM = 0x0D;
 
+std::size_t CellIndex(int x, int y) {
+    return static_cast<std::size_t>(kSampleColumns * y + x);
+}
+
+// Cell (kSampleColumns, y) is the end of row y, and row kSampleRows the end of the text.
 auto CellAt(SampleText& text, int x, int y) {
-    return text.begin() + static_cast<std::ptrdiff_t>(kSampleColumns * y + x);
+    return text.begin() + static_cast<std::ptrdiff_t>(CellIndex(x, y));
 }
 
 auto RowAt(SampleText& text, int y) {
@@ -94,7 +100,7 @@ SampleTextView::~SampleTextView() {
 }
 
 std::uint8_t SampleTextView::CodeUnderCursor() const {
-    return text_[static_cast<std::size_t>(kSampleColumns * block_.cursorY + block_.cursorX)];
+    return text_[CellIndex(block_.cursorX, block_.cursorY)];
 }
 
 void SampleTextView::SetText(const SampleText& text) {
@@ -115,17 +121,15 @@ void SampleTextView::Draw() {
     for (int y = 0; y < kSampleRows; ++y) {
         tk::DrawBuffer line;
         for (int x = 0; x < kSampleColumns; ++x) {
-            const std::uint8_t color =
+            std::uint8_t colorIndex =
                 blockShown && InBlock(block_, x, y) ? blockColor : kOutsideBlockColor;
-            const std::uint8_t code = *CellAt(text_, x, y);
-            std::uint8_t character = code;
-            std::uint8_t colorIndex = color;
-            if (code == 0) {
+            std::uint8_t character = text_[CellIndex(x, y)];
+            if (character == 0) {
                 character = kEmptyCellGlyph;
             } else if (hidden) {
                 character = kHiddenCellGlyph;
             } else {
-                colorIndex += InTableBlock(code) ? kTableBlockColors : kCharacterColors;
+                colorIndex += InTableBlock(character) ? kTableBlockColors : kCharacterColors;
             }
             line.FillCells(x, character, attributes[colorIndex - 1], 1);
         }

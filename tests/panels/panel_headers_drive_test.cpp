@@ -98,9 +98,10 @@ TEST(PanelFooters, TheTableAndEditorFootersShowTheBlock) {
         EXPECT_EQ(Text(result, kTableFooter), LeftAndRight("Alt-1", c.codes, kTableFooter.width));
         EXPECT_EQ(Text(result, kEditorFooter), LeftAndRight("Alt-2", c.block, kEditorFooter.width));
         const int blockLength = static_cast<int>(c.block.size());
-        EXPECT_EQ(Attrs(result, kEditorFooter),
-                  Colours(kEditorFooter.width, kFooterPlain,
-                          {{kEditorFooter.width - blockLength, Repeat(kFooterBright, blockLength)}}));
+        EXPECT_EQ(
+            Attrs(result, kEditorFooter),
+            Colours(kEditorFooter.width, kFooterPlain,
+                    {{kEditorFooter.width - blockLength, Repeat(kFooterBright, blockLength)}}));
     }
 }
 
@@ -134,6 +135,7 @@ TEST(PanelFooters, TheSampleFooterShowsTheCodeUnderTheCursorWhileFocused) {
         {R"(Alt+3 "A" Left Ctrl+Enter)", "0 [00h]"},
         {R"(Alt+3 "A" Left Ctrl+Enter Ctrl+Y)", "65 [41h]"},
         {R"(Alt+1 Right Right Alt+3 Enter Left)", "2 [02h]"},
+        {R"(Alt+1 Down Down Down Down Right +shift Right -shift Alt+3 Enter)", "65 [41h]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -144,8 +146,8 @@ TEST(PanelFooters, TheSampleFooterShowsTheCodeUnderTheCursorWhileFocused) {
     const testsupport::TempDir dir;
     const testsupport::DriveResult result = Drive(dir, R"(Alt+3 "A" Left)");
     const int at = kSampleFooter.width - 8;
-    const std::string highlighted =
-        Repeat(kFooterBright, 2) + Repeat(kFooterPlain, 2) + Repeat(kFooterBright, 2) + Repeat(kFooterPlain, 2);
+    const std::string highlighted = Repeat(kFooterBright, 2) + Repeat(kFooterPlain, 2) +
+                                    Repeat(kFooterBright, 2) + Repeat(kFooterPlain, 2);
     EXPECT_EQ(Attrs(result, kSampleFooter),
               Colours(kSampleFooter.width, kFooterBright,
                       {{0, Repeat(kFooterPlain, 5)}, {at, highlighted}}));

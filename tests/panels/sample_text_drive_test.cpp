@@ -169,6 +169,30 @@ TEST(SampleText, TheBlockAndTheTablesCharactersHaveTheirColours) {
     }
 }
 
+// While glyphs are hidden (F5) every character shows two hollow boxes from the interface font, in
+// the colours of an empty cell; empty cells keep their dots.
+TEST(SampleText, HiddenGlyphsShowPlaceholders) {
+    struct Case {
+        std::string keys;
+        std::vector<CellColour> cells;
+        std::string row;
+    };
+    const Case cases[] = {
+        {R"("AB" F5)", {{0, 0, 0x1E}, {1, 0, 0x1E}, {2, 0, 0x1E}}, "\xBB\xBB."},
+        {R"("AB" Home +shift Right -shift F5)", {{0, 0, 0x3F}, {1, 0, 0x3F}}, "\xBB\xBB."},
+        {R"("AB" F5 F5)", {{0, 0, 0x10}, {1, 0, 0x10}}, "AB."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const testsupport::DriveResult result = InSample(c.keys);
+        EXPECT_EQ(SampleRows(result)[0].substr(0, c.row.size()), c.row);
+        for (const CellColour& cell : c.cells) {
+            SCOPED_TRACE("cell " + std::to_string(cell.x) + ", " + std::to_string(cell.y));
+            EXPECT_EQ(result.Attr(kTop + cell.y, kLeft + cell.x), cell.attribute);
+        }
+    }
+}
+
 // The table footer's codes, which end in the footer's last column (screen column 32).
 std::string TableFooterCodes(const testsupport::DriveResult& result, int length) {
     return result.Text(22, 33 - length, length);
