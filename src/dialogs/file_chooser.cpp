@@ -1,0 +1,152 @@
+#include "dialogs/file_chooser.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/application_views.h"
+#include "app/commands.h"
+#include "dialogs/box_button.h"
+#include "dialogs/chosen_name.h"
+#include "dialogs/directory_listing.h"
+#include "dialogs/file_list_box.h"
+#include "dialogs/file_name_checks.h"
+#include "dialogs/message_box.h"
+#include "dialogs/name_line.h"
+#include "model/file_names.h"
+#include "platform/dos/dos.h"
+#include "platform/pc/cp866.h"
+#include "platform/toolkit/label.h"
+
+namespace korvelin {
+
+namespace {
+
+using namespace cp866::literals;
+
+constexpr tk::Rect kBounds{0, 0, 48, 18};
+constexpr tk::Rect kNameLineBounds{2, 3, 46, 4};
+constexpr tk::Rect kNameLabelBounds{2, 2, 46, 3};
+constexpr tk::Rect kFileListBounds{2, 6, 46, 15};
+constexpr tk::Rect kFileLabelBounds{2, 5, 46, 6};
+constexpr tk::Rect kOkBounds{28, 15, 38, 18};
+constexpr tk::Rect kCancelBounds{38, 15, 47, 18};
+
+constexpr std::string_view kNameLabel = "Имя файла"_866;
+constexpr std::string_view kFileLabel = "Файлы текущего каталога"_866;
+constexpr std::string_view kOkTitle = "Готово"_866;
+constexpr std::string_view kCancelTitle = "Откат"_866;
+constexpr std::string_view kInvalidFileName = "Неверное имя файла."_866;
+constexpr std::string_view kInvalidDirectory = "Неверное устройство или каталог."_866;
+
+constexpr std::uint16_t kErrorBox = mbError | mbCancel;
+
+std::string WithSeparator(std::string directory) {
+    if (!directory.ends_with('\\')) {
+        directory.push_back('\\');
+    }
+    return directory;
+}
+
+std::string Cut(std::string text, std::size_t length) {
+    if (text.size() > length) {
+        text.resize(length);
+    }
+    return text;
+}
+
+}  // namespace
+
+FileChooser::FileChooser(std::string wildcard, std::string title, std::uint16_t helpContext)
+    : AppDialog(kBounds, std::move(title)),
+      dos_(*Views().dos),
+      wildcard_(Cut(std::move(wildcard), kMaxPathLength)),
+      // Expanding nothing gives DOS's current directory of the current drive.
+      directory_(WithSeparator(dos_.ExpandPath(""))) {
+    SetHelpCtx(helpContext);
+    nameLine_ = &Insert(std::make_unique<NameLine>(kNameLineBounds, wildcard_));
+    nameLine_->SetText(wildcard_);
+    Insert(std::make_unique<tk::Label>(kNameLabelBounds, std::string(kNameLabel), nameLine_));
+    fileList_ = &Insert(std::make_unique<FileListBox>(kFileListBounds));
+    Insert(std::make_unique<tk::Label>(kFileLabelBounds, std::string(kFileLabel), fileList_));
+    Insert(
+        std::make_unique<BoxButton>(kOkBounds, std::string(kOkTitle), CmdOk, tk::kButtonDefault));
+    Insert(std::make_unique<BoxButton>(kCancelBounds, std::string(kCancelTitle), CmdCancel,
+                                       tk::kButtonNormal));
+    nameLine_->Select();
+    FillFileList(wildcard_);
+}
+
+void FileChooser::SetData(tk::DataReader& in) {
+    AppDialog::SetData(in);
+    FillFileList(directory_ + wildcard_);
+    const std::string& text = nameLine_->Text();
+    if (!text.empty() && HasWildcard(text)) {
+        // Never valid: applying the wildcard keeps the dialog open.
+        static_cast<void>(Valid(CmdChooserInit));
+        nameLine_->Select();
+    }
+}
+
+void FileChooser::GetData(tk::DataWriter& out) {
+    out.Next(ChosenName());
+}
+
+std::string FileChooser::ChosenName() const {
+    return ResolveChosenName(dos_, nameLine_->Text(), directory_, wildcard_);
+}
+
+bool FileChooser::Valid(std::uint16_t command) {
+    if (command == tk::kCmdValid) {
+        return true;
+    }
+    if (!AppDialog::Valid(command)) {
+        return false;
+    }
+    if (command == CmdCancel) {
+        return true;
+    }
+    const std::string name = ChosenName();
+    if (HasWildcard(name)) {
+        dos::PathParts parts = dos::Dos::SplitPath(name);
+        Browse(std::move(parts.directory), parts.name + parts.extension, command);
+        return false;
+    }
+    if (IsDirectory(dos_, name)) {
+        Browse(name + "\\", wildcard_, command);
+        return false;
+    }
+    if (name.size() <= kMaxPathLength && IsValidFileName(dos_, name)) {
+        return true;
+    }
+    MessageBox(kInvalidFileName, kErrorBox);
+    return false;
+}
+
+void FileChooser::Browse(std::string directory, std::string wildcard, std::uint16_t command) {
+    if (!ConfirmDirectory(directory, wildcard)) {
+        return;
+    }
+    directory_ = std::move(directory);
+    wildcard_ = std::move(wildcard);
+    if (command != CmdChooserInit) {
+        fileList_->Select();
+    }
+    FillFileList(directory_ + wildcard_);
+}
+
+// The list's mask must stay a path the dialog could hand back whole, so a directory whose path
+// with the wildcard is longer than that is refused as one that cannot be browsed.
+bool FileChooser::ConfirmDirectory(const std::string& directory, const std::string& wildcard) {
+    if (directory.size() + wildcard.size() <= kMaxPathLength && IsPathValid(dos_, directory)) {
+        return true;
+    }
+    MessageBox(kInvalidDirectory, kErrorBox);
+    nameLine_->Select();
+    return false;
+}
+
+void FileChooser::FillFileList(const std::string& mask) {
+    fileList_->ShowEntries(ReadDirEntries(dos_, mask));
+}
+
+}  // namespace korvelin
