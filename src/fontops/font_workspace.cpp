@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/application_views.h"
-#include "app/command_line.h"
 #include "app/commands.h"
 #include "dialogs/message_box.h"
 #include "dialogs/shadow_view.h"
@@ -59,10 +58,9 @@ bool Focus(tk::View* panel) {
 
 FontWorkspace::FontWorkspace(tk::Rect bounds) : tk::Desktop(bounds, &CreateBackground) {
     Views().workspace = this;
-    // A font named on the command line is read once the panels exist.
-    if (CommandLineFile.empty()) {
-        SoftReadFont(TheMachine(), font_, kBankEdited, 0, kGlyphCount);
-    }
+    // The adapter's font is the working font until a file replaces it. A font named on the
+    // command line is read once the panels exist, and if it cannot be taken then, this one stays.
+    SoftReadFont(TheMachine(), font_, kBankEdited, 0, kGlyphCount);
 }
 
 FontWorkspace::~FontWorkspace() {
@@ -132,6 +130,8 @@ void FontWorkspace::ShowBusy(std::string_view text) {
                                      : &Insert(std::move(shadow));
     busyBox_ = &Insert(std::move(box));
     Unlock();
+    // The file work that follows takes no input, so the notice is shown now or not at all.
+    TheMachine().Present();
 }
 
 void FontWorkspace::HideBusy() {

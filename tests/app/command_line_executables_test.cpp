@@ -44,6 +44,9 @@ class CommandLineFolder {
         const fs::path readOnly = dir_.WriteFile("RO.FNT", FontBytes(4096));
         fs::permissions(readOnly,
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // A host name that is no DOS name, in a directory that is none either: DOS reaches it by
+        // aliases, and messages still name it as typed.
+        dir_.WriteFile("Long Dir/my-font.fnt", FontBytes(768));
     }
     const fs::path& Path() const { return dir_.Path(); }
     std::string Read(std::string_view name) const { return dir_.ReadFile(name); }
@@ -106,7 +109,15 @@ const std::vector<CommandLineCase> kCases = {
      1,
      InWindow::Same},
     {"empty file", {"empty.fnt"}, ErrorLine("File EMPTY.FNT. No valid format."), 1, InWindow::Same},
-    {"read-only file", {"-I", "ro.fnt"}, ErrorLine("RO.FNT not found."), 1, InWindow::Same},
+    {"read-only file installs", {"-I", "ro.fnt"}, "", 0, InWindow::NoConsole},
+    {"read-only file shows", {"-V", "ro.fnt"}, "", 0, InWindow::OpensWindow},
+    {"read-only file opens", {"ro.fnt"}, "", 0, InWindow::OpensWindow},
+    {"long host names as typed",
+     {"Long Dir/my-font.fnt"},
+     ErrorLine("File LONG DIR/MY-FONT.FNT. No valid format."),
+     1,
+     InWindow::Same},
+    {"parent directory as typed", {"-V", ".."}, ErrorLine(".. not found."), 1, InWindow::Same},
     {"Cyrillic name", {"шрифт.fnt"}, ErrorLine("ШРИФТ.FNT not found."), 1, InWindow::Same},
 };
 
