@@ -152,6 +152,12 @@ std::string FileChooserTest::NameLineText() const {
     return cp866::ToUtf8(Trimmed(std::string_view(line).substr(kListLeft + 1, 42)));
 }
 
+std::string FileChooserTest::Text(int row, int column, int count) const {
+    const std::string& line = feeder.screens.back().at(static_cast<std::size_t>(row));
+    return cp866::ToUtf8(
+        line.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(count)));
+}
+
 bool FileChooserTest::ShowedMessage(std::string_view utf8) const {
     const std::string text = cp866::FromUtf8(utf8).value_or("");
     for (const Screen& screen : feeder.screens) {

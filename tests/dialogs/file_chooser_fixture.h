@@ -79,6 +79,8 @@ class FileChooserTest : public ::testing::Test {
     std::vector<std::string> ListItems() const;
     std::vector<std::string> ListRow(int row) const;
     std::string NameLineText() const;
+    // `count` characters of the last screen from (row, column), as UTF-8.
+    std::string Text(int row, int column, int count) const;
     // Whether a message box showed the text at some time during the run.
     bool ShowedMessage(std::string_view utf8) const;
 

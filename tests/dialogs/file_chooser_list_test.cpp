@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "file_chooser_fixture.h"
+#include "platform/pc/cp866.h"
 #include "platform/toolkit/key_codes.h"
 
 namespace choosertest {
@@ -20,6 +21,28 @@ class FileChooserListTest : public FileChooserTest {
         MakeFile("sub/s.fnt");
     }
 };
+
+struct PlacedText {
+    int row;
+    int column;
+    const char* text;
+};
+
+// Centred on the desktop: the title bar on row 4, the labels above their controls, the buttons
+// on the bottom frame row.
+TEST_F(FileChooserListTest, ControlsStandInTheirPlaces) {
+    MakeSmallTree();
+    Run("*.FNT", {});
+    const PlacedText texts[] = {
+        {4, 48, "ЗАГPУЗКА ФОНТА  "}, {6, 18, " Имя файла "}, {9, 18, " Файлы текущего каталога "},
+        {10, 18, " A.FNT  "},        {20, 45, " Готово "},   {20, 55, " Откат "},
+    };
+    for (const PlacedText& placed : texts) {
+        SCOPED_TRACE(placed.text);
+        const std::size_t width = cp866::FromUtf8(placed.text).value_or("").size();
+        EXPECT_EQ(Text(placed.row, placed.column, static_cast<int>(width)), placed.text);
+    }
+}
 
 struct ListingCase {
     const char* wildcard;
