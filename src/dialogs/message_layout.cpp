@@ -7,6 +7,11 @@ namespace korvelin {
 
 namespace {
 
+// The width of the screen.
+constexpr int kMaxMessageBoxWidth = 80;
+// The longest text a box shows; what goes beyond is dropped.
+constexpr std::size_t kMaxDisplayText = 255;
+
 constexpr char kLineBreak = '\r';
 // The static text's centring mark; it does not widen the box.
 constexpr char kCentringMark = '\x03';

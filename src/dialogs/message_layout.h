@@ -6,12 +6,6 @@
 
 namespace korvelin {
 
-// The widest box, the width of the screen. A message line that would make the box wider is
-// wrapped at its blanks (cut where it has none), and the box grows by the rows that adds.
-inline constexpr int kMaxMessageBoxWidth = 80;
-// The longest text a box shows; what goes beyond is dropped.
-inline constexpr std::size_t kMaxDisplayText = 255;
-
 struct MessageLayout {
     // The message as the box's static text shows it: every line starts with a blank, lines are
     // separated by character 13.
@@ -23,7 +17,9 @@ struct MessageLayout {
 // Lays out `message` (lines separated by character 13; a trailing one adds no line) for a box
 // whose buttons take `buttonsWidth` columns side by side. The box is six columns wider than the
 // widest line, characters 3 not counted, and at least 16; it is widened further when the buttons
-// would not fit between its sides. It is five rows higher than the message has lines.
+// would not fit between its sides. It is five rows higher than the message has lines. A box is
+// never wider than the screen: a line that would make it wider wraps at its blanks (inside a word
+// that has none), and the box grows by the rows that adds.
 MessageLayout LayOutMessage(std::string_view message, int buttonsWidth);
 
 }  // namespace korvelin
