@@ -71,6 +71,13 @@ struct BlockArea {
     int row;
 };
 
+// Unlike the transforms, clearing takes the whole slot, the rows below the height too.
+void ClearBlockGlyphs(FontImage& font, int first, int count) {
+    for (int code = first; code < first + count; ++code) {
+        font[static_cast<std::size_t>(code)].fill(0);
+    }
+}
+
 struct BlockEdit {
     std::uint16_t keyCode;
     void (*apply)(FontImage& font, const BlockArea& area);
@@ -103,13 +110,8 @@ const std::array<BlockEdit, 10> kBlockEdits = {{
      [](FontImage& font, const BlockArea& a) { RollGlyphsLeft(font, a.first, a.count, a.height); }},
     {kKeyAltT,
      [](FontImage& font, const BlockArea& a) { RollGlyphsUp(font, a.first, a.count, a.height); }},
-    // Unlike the transforms, clearing takes the whole slot, the rows below the height too.
     {kKeyAltC,
-     [](FontImage& font, const BlockArea& a) {
-         for (int code = a.first; code < a.first + a.count; ++code) {
-             font[static_cast<std::size_t>(code)].fill(0);
-         }
-     }},
+     [](FontImage& font, const BlockArea& a) { ClearBlockGlyphs(font, a.first, a.count); }},
 }};
 
 }  // namespace
