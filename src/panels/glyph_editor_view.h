@@ -38,7 +38,7 @@ class GlyphEditorView : public tk::View {
     void MoveMarker(int x, int y);
     // The pixel under the marker in the glyph shown, which is the block's highest.
     bool PointAtMarker() const;
-    // Sets or clears the marker's pixel of `point` in every glyph of the block.
+    // Sets or clears pixel `point` (column, row) in every glyph of the block.
     void PaintPoint(FontImage& font, tk::Point point, bool value) const;
     // One change of every glyph of the block, made through the workspace, which installs the
     // block, marks the font modified and redraws the editor.
@@ -53,6 +53,8 @@ class GlyphEditorView : public tk::View {
     CharHeight height_ = kMaxCharHeight;
     int markerX_ = 0;
     int markerY_ = 0;
+    // What a Shift drag paints: the opposite of the pixel under the marker when a Shift key last
+    // went down.
     bool drawValue_ = false;
 };
 
