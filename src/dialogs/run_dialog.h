@@ -50,7 +50,7 @@ std::uint16_t RunDialog(std::unique_ptr<D>& dialog, tk::DataRecord* data, bool c
         return CmdCancel;
     }
     const std::uint16_t answer = program->ExecView(dialog);
-    if (answer != CmdCancel && data != nullptr && dialog != nullptr) {
+    if (answer != CmdCancel && data != nullptr) {
         tk::DataWriter writer(*data);
         dialog->GetData(writer);
     }
