@@ -8,7 +8,7 @@ namespace korvelin {
 namespace {
 
 constexpr std::string_view kTitle = " KORVELIN ";
-constexpr std::string_view kVersionLine = "Version 1.0, (C) 1994-1995 Korvelin Font Works";
+constexpr std::string_view kVersionLine = "Version 1.0, (C) 2026 the KORVELIN developers";
 constexpr std::uint8_t kTitleAttribute = 0x70;  // black on light grey
 constexpr std::uint8_t kLineAttribute = 0x07;   // light grey on black
 constexpr std::uint8_t kHorizontalLine = 0xC4;  // a single line in code page 866

@@ -8,7 +8,7 @@ namespace korvelin {
 
 namespace {
 
-constexpr std::string_view kLeftText = "KORVELIN, (C) 1994-1995 Korvelin Font Works";
+constexpr std::string_view kLeftText = "KORVELIN, (C) 2026 the KORVELIN developers";
 constexpr std::string_view kRightText = "Version 1.0 (VGA edition)";
 
 // Interface glyphs 220 and 223, the lower and upper half blocks, edge the band above and below.
