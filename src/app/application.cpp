@@ -7,6 +7,7 @@
 #include "app/status_definitions.h"
 #include "fontops/font_load_save.h"
 #include "fontops/font_workspace.h"
+#include "help/open_help.h"
 #include "platform/toolkit/key_codes.h"
 #include "video/adapter_operations.h"
 #include "video/application_palette.h"
@@ -71,9 +72,11 @@ void Application::GetEvent(tk::Event& event) {
     tk::Program::GetEvent(event);
     if (event.IsNothing()) {
         TurnShiftChangeIntoCommand(event);
+    } else if (event.IsCommand(CmdHelp)) {
+        // The help window opens for the current context; the command goes on to the views, which
+        // leave it alone.
+        OpenHelp(*this);
     }
-    // F1 (CmdHelp) opens the help window for the current context at this point, once the help
-    // text is part of the program; the command goes on to the views, which leave it alone.
 }
 
 // The Shift keys are polled: a change shows only when no other event is waiting, and every

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "help/help_object_types.h"
 #include "platform/toolkit/screen_driver.h"
 
 namespace korvelin {
@@ -10,6 +11,7 @@ int ProgramMain(pc::Machine& machine, dos::Dos& dos) {
     tk::ScreenVariables screen;
     tk::StartScreenDriver(machine, screen);
     ParseCommandLine(machine, dos);
+    RegisterHelpObjectTypes(ProgramObjectTypes());
     {
         Application application(machine, dos, screen);
         application.Run();
