@@ -18,7 +18,7 @@ Group::~Group() {
     }
 }
 
-void Group::InsertAt(std::size_t index, std::unique_ptr<View> view) {
+void Group::InsertAt(std::size_t index, Subview view) {
     View& inserted = *view;
     const bool visible = inserted.Visible();
     inserted.SetStateBits(ViewState::Visible, false);
@@ -44,13 +44,14 @@ std::unique_ptr<View> Group::Remove(View& view) {
         SetCurrent(nullptr);
     }
     const auto at = subviews_.begin() + static_cast<std::ptrdiff_t>(*IndexOf(&view));
-    std::unique_ptr<View> taken = std::move(*at);
+    const bool owned = at->get_deleter().owned;
+    at->release();
     subviews_.erase(at);
-    taken->owner_ = nullptr;
+    view.owner_ = nullptr;
     if (wasVisible) {
-        taken->SetStateBits(ViewState::Visible, true);
+        view.SetStateBits(ViewState::Visible, true);
     }
-    return taken;
+    return owned ? std::unique_ptr<View>(&view) : nullptr;
 }
 
 std::optional<std::size_t> Group::IndexOf(const View* view) const {
@@ -141,21 +142,27 @@ std::size_t Group::DataSize() const {
     return size;
 }
 
-// A view whose data size is 0 takes no field, even when its class would otherwise hand one in
-// or out (a list box that only shows its items).
+std::size_t Group::DataFields() const {
+    std::size_t fields = 0;
+    for (const auto& view : subviews_) {
+        fields += view->DataFields();
+    }
+    return fields;
+}
+
+// Each view gets exactly its own fields, so that one that skips its field, or reads or writes
+// too many, cannot shift the fields of the views after it.
 void Group::GetData(DataWriter& out) {
     for (const auto& view : subviews_) {
-        if (view->DataSize() > 0) {
-            view->GetData(out);
-        }
+        DataWriter own = out.Take(view->DataFields());
+        view->GetData(own);
     }
 }
 
 void Group::SetData(DataReader& in) {
     for (const auto& view : subviews_) {
-        if (view->DataSize() > 0) {
-            view->SetData(in);
-        }
+        DataReader own = in.Take(view->DataFields());
+        view->SetData(own);
     }
 }
 

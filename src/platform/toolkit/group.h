@@ -15,6 +15,18 @@ namespace tk {
 
 class OffscreenCells;
 
+// How a group holds one of its views: it owns every view inserted into it, and only borrows a
+// view that it runs modally for a caller who keeps it.
+struct SubviewHold {
+    bool owned = true;
+    void operator()(View* view) const {
+        if (owned) {
+            delete view;
+        }
+    }
+};
+using Subview = std::unique_ptr<View, SubviewHold>;
+
 class Group : public View {
   public:
     explicit Group(Rect bounds);
@@ -25,7 +37,7 @@ class Group : public View {
     template <std::derived_from<View> V>
     V& Insert(std::unique_ptr<V> view) {
         V& inserted = *view;
-        InsertAt(subviews_.size(), std::move(view));
+        InsertAt(subviews_.size(), Subview(view.release()));
         return inserted;
     }
     // Inserts the view directly in front of `target`; in front of all when `target` is not in
@@ -34,17 +46,18 @@ class Group : public View {
     V& InsertBefore(std::unique_ptr<V> view, View& target) {
         V& inserted = *view;
         const std::optional<std::size_t> at = IndexOf(&target);
-        InsertAt(at ? *at + 1 : subviews_.size(), std::move(view));
+        InsertAt(at ? *at + 1 : subviews_.size(), Subview(view.release()));
         return inserted;
     }
-    // Takes the view out of the group and hands it back (nothing if it is not in the group); the
-    // group redraws what it covered.
+    // Takes the view out of the group and hands it back (nothing if it is not in the group, or
+    // if it is a view the group runs for a caller, who keeps it); the group redraws what it
+    // covered.
     std::unique_ptr<View> Remove(View& view);
     void Destroy(View& view) { Remove(view); }
 
     // The views from the back to the front, which is their order of insertion unless one was
     // inserted in front of another.
-    std::span<const std::unique_ptr<View>> Subviews() const { return subviews_; }
+    std::span<const Subview> Subviews() const { return subviews_; }
     bool Holds(const View* view) const { return IndexOf(view).has_value(); }
 
     View* Current() const { return current_; }
@@ -72,17 +85,16 @@ class Group : public View {
     bool HandleEvent(Event& event) override;
 
     // Runs `view`, which belongs to no group, modally inside this group: inserts it in front,
-    // makes it current, runs its loop and takes it out again; the caller keeps the view. The view
-    // that was current keeps its selected state meanwhile but gives up the focus, and gets it
-    // back afterwards. No view answers kCmdCancel.
+    // makes it current, runs its loop and takes it out again. The caller keeps the view all the
+    // while: its pointer stays valid during the run (the view's own handlers, or views run from
+    // inside it, may reach the view through it), and it must outlive the run. The view that was
+    // current keeps its selected state meanwhile but gives up the focus, and gets it back
+    // afterwards. A view that already belongs to a group is not run and answers kCmdCancel.
+    std::uint16_t ExecView(View& view);
+    // The same for a view that the caller holds; no view answers kCmdCancel.
     template <std::derived_from<View> V>
-    std::uint16_t ExecView(std::unique_ptr<V>& view) {
-        if (view == nullptr) {
-            return kCmdCancel;
-        }
-        std::unique_ptr<View> held(view.release());
-        HandBack<V> handBack{view, held};
-        return ExecHeld(held);
+    std::uint16_t ExecView(const std::unique_ptr<V>& view) {
+        return view != nullptr ? ExecView(*view) : kCmdCancel;
     }
     // Fetches and handles events until EndModal sets a command that Valid accepts.
     std::uint16_t Execute() override;
@@ -92,6 +104,7 @@ class Group : public View {
 
     // The data of the views, one after the other from the back to the front.
     std::size_t DataSize() const override;
+    std::size_t DataFields() const override;
     void GetData(DataWriter& out) override;
     void SetData(DataReader& in) override;
 
@@ -113,17 +126,10 @@ class Group : public View {
 
     enum class SelectMode { Normal, Enter, Leave };
 
-    template <class V>
-    struct HandBack {
-        std::unique_ptr<V>& to;
-        std::unique_ptr<View>& from;
-        ~HandBack() { to.reset(static_cast<V*>(from.release())); }
-    };
     class ModalSession;
 
-    void InsertAt(std::size_t index, std::unique_ptr<View> view);
+    void InsertAt(std::size_t index, Subview view);
     std::optional<std::size_t> IndexOf(const View* view) const;
-    std::uint16_t ExecHeld(std::unique_ptr<View>& held);
     void SetCurrent(View* view, SelectMode mode);
     void FocusView(View* view, bool enable);
     void SelectInOrder(bool forwards);
@@ -136,7 +142,7 @@ class Group : public View {
     void PassOn(int row, int column, std::span<const pc::Cell> cells);
     View* ModalTop() const { return modalTop_; }
 
-    std::vector<std::unique_ptr<View>> subviews_;
+    std::vector<Subview> subviews_;
     View* current_ = nullptr;
     int lockCount_ = 0;
     OffscreenCells* offscreen_ = nullptr;

@@ -9,10 +9,9 @@ namespace tk {
 // passes through the loop.
 class Group::ModalSession {
   public:
-    ModalSession(Group& group, std::unique_ptr<View>& held)
+    ModalSession(Group& group, View& view)
         : group_(group),
-          held_(held),
-          view_(*held),
+          view_(view),
           root_(dynamic_cast<Group*>(group.Root())),
           savedCurrent_(group.current_),
           savedTop_(root_ != nullptr ? root_->modalTop_ : nullptr),
@@ -25,11 +24,11 @@ class Group::ModalSession {
             root_->modalTop_ = &view_;
         }
         group_.SetCurrent(&view_, SelectMode::Enter);
-        group_.InsertAt(group_.subviews_.size(), std::move(held_));
+        group_.InsertAt(group_.subviews_.size(), Subview(&view_, SubviewHold{.owned = false}));
     }
 
     ~ModalSession() {
-        held_ = group_.Remove(view_);
+        group_.Remove(view_);
         if (group_.Holds(savedCurrent_)) {
             group_.SetCurrent(savedCurrent_, SelectMode::Leave);
         } else {
@@ -47,7 +46,6 @@ class Group::ModalSession {
 
   private:
     Group& group_;
-    std::unique_ptr<View>& held_;
     View& view_;
     Group* root_;
     View* savedCurrent_;
@@ -55,9 +53,11 @@ class Group::ModalSession {
     bool wasSelectable_;
 };
 
-std::uint16_t Group::ExecHeld(std::unique_ptr<View>& held) {
-    View& view = *held;
-    const ModalSession session(*this, held);
+std::uint16_t Group::ExecView(View& view) {
+    if (view.Owner() != nullptr) {
+        return kCmdCancel;
+    }
+    const ModalSession session(*this, view);
     return view.Execute();
 }
 
@@ -105,9 +105,8 @@ void Group::EndModal(std::uint16_t command) {
 }
 
 bool Group::Valid(std::uint16_t command) {
-    return std::all_of(
-        subviews_.begin(), subviews_.end(),
-        [command](const std::unique_ptr<View>& view) { return view->Valid(command); });
+    return std::all_of(subviews_.begin(), subviews_.end(),
+                       [command](const Subview& view) { return view->Valid(command); });
 }
 
 }  // namespace tk

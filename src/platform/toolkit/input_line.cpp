@@ -186,9 +186,7 @@ void InputLine::GetData(DataWriter& out) {
 }
 
 void InputLine::SetData(DataReader& in) {
-    if (const std::string* text = in.Next<std::string>()) {
-        SetText(*text);
-    }
+    SetText(in.Next<std::string>());
 }
 
 }  // namespace tk

@@ -31,10 +31,8 @@ void ListBox::GetData(DataWriter& out) {
 }
 
 void ListBox::SetData(DataReader& in) {
-    if (const ListBoxData* data = in.Next<ListBoxData>()) {
-        FocusItemNum(data->focused);
-        DrawView();
-    }
+    FocusItemNum(in.Next<ListBoxData>().focused);
+    DrawView();
 }
 
 }  // namespace tk

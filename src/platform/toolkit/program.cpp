@@ -53,7 +53,9 @@ std::uint16_t Program::Run() {
     return RunModal();
 }
 
+// A key that the idle pass delivered is taken at once, so no key costs the loop an empty turn.
 void Program::GetEvent(Event& event) {
+    event = Event{};
     if (!pending_.empty()) {
         event = std::move(pending_.front());
         pending_.pop_front();
@@ -61,7 +63,9 @@ void Program::GetEvent(Event& event) {
         event = Event::KeyDown(*key);
     } else {
         Idle();
-        event = Event{};
+        if (const std::optional<std::uint16_t> arrived = machine_.Keys().TakeKey()) {
+            event = Event::KeyDown(*arrived);
+        }
     }
     if (statusLine_ != nullptr && event.what == EventKind::KeyDown) {
         statusLine_->HandleEvent(event);
@@ -83,11 +87,30 @@ bool Program::HandleEvent(Event& event) {
 }
 
 void Program::Idle() {
+    OnIdle();
     if (statusLine_ != nullptr) {
         statusLine_->Update();
     }
     UpdateCursor();
     machine_.Idle();
+}
+
+void Program::ScreenChanged() {
+    const Rect old = GetBounds();
+    const Rect screen = ScreenRect();
+    const Point growth = screen.b - old.b;
+    Lock();
+    Locate(screen);
+    if (desktop_ != nullptr) {
+        const Rect bounds = desktop_->GetBounds();
+        desktop_->Locate({bounds.a, bounds.b + growth});
+    }
+    if (statusLine_ != nullptr) {
+        const Rect bounds = statusLine_->GetBounds();
+        statusLine_->Locate({bounds.a.x, screen.b.y - 1, bounds.b.x + growth.x, screen.b.y});
+    }
+    // The unlock draws everything once, at the new size.
+    Unlock();
 }
 
 Palette Program::GetPalette() const {

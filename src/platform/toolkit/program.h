@@ -34,24 +34,37 @@ class Program : public Group {
 
     // Runs the program's event loop until a command ends it (kCmdQuit does).
     std::uint16_t Run();
-    // Runs a view that belongs to no group modally in the desktop; the caller keeps it.
+    // Runs a view that belongs to no group modally in the desktop (Group::ExecView); the caller
+    // keeps it, and its pointer stays valid during the run. Without a desktop the answer is
+    // kCmdCancel.
+    std::uint16_t ExecView(View& view) {
+        return desktop_ != nullptr ? desktop_->ExecView(view) : kCmdCancel;
+    }
     template <std::derived_from<View> V>
-    std::uint16_t ExecView(std::unique_ptr<V>& view) {
+    std::uint16_t ExecView(const std::unique_ptr<V>& view) {
         return desktop_ != nullptr ? desktop_->ExecView(view) : kCmdCancel;
     }
 
-    // A put-back event first; else a key from the keyboard; else an idle pass and no event. The
-    // status line sees every key first.
+    // A put-back event first; else a key from the keyboard; else an idle pass, then a key that
+    // arrived during it, or no event. The status line sees every key first. An application may
+    // override it and run a modal view from inside it (help over a message box over a dialog):
+    // that view's loop fetches through here again.
     void GetEvent(Event& event) override;
     void PutEvent(Event event) override;
     // The group's routing, then kCmdQuit ends the loop.
     bool HandleEvent(Event& event) override;
-    // What the program does when no input is waiting: the status line follows the help context,
-    // the cursor is placed, and the machine's front-end may deliver input or sleep. An override
-    // calls this one, or no input ever arrives.
-    virtual void Idle();
+    // What the program does when no input is waiting: first the program's own OnIdle, then the
+    // fixed step that keeps input flowing whatever OnIdle does: the status line follows the help
+    // context, the cursor is placed, and the machine's front-end may deliver input or sleep.
+    void Idle();
     // The application palette: attribute bytes, entries numbered from 1.
     Palette GetPalette() const override;
+
+    // The screen variables describe a new screen (a change of text mode): the program, the
+    // desktop and the status line take its size, and everything is drawn again. The desktop
+    // keeps its top left corner and grows or shrinks with the screen; the status line keeps its
+    // columns and moves to the new last row.
+    void ScreenChanged();
 
     // The cell on screen at a screen position, nothing outside the screen.
     std::optional<pc::Cell> ScreenCellAt(Point position) const;
@@ -72,6 +85,8 @@ class Program : public Group {
     virtual std::unique_ptr<StatusLine> InitStatusLine(Rect extent);
     // The desktop on the whole screen but its last row.
     virtual std::unique_ptr<Desktop> InitDesktop(Rect extent);
+    // The program's own work while no input is waiting, run at the start of every Idle.
+    virtual void OnIdle() {}
 
     void WriteToScreen(int row, int column, std::span<const pc::Cell> cells) override;
     void CursorChanged() override;

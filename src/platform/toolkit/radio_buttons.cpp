@@ -148,9 +148,7 @@ void RadioButtons::GetData(DataWriter& out) {
 }
 
 void RadioButtons::SetData(DataReader& in) {
-    if (const std::uint16_t* value = in.Next<std::uint16_t>()) {
-        SetValue(*value);
-    }
+    SetValue(in.Next<std::uint16_t>());
 }
 
 }  // namespace tk

@@ -219,6 +219,10 @@ std::size_t View::DataSize() const {
     return 0;
 }
 
+std::size_t View::DataFields() const {
+    return DataSize() != 0 ? 1 : 0;
+}
+
 void View::GetData(DataWriter&) {}
 
 void View::SetData(DataReader&) {}

@@ -112,9 +112,15 @@ class View {
     // The modal view running now, or nothing when no loop runs in this view's tree.
     View* TopView() const;
 
-    // The size that the view's data takes in the record layout that its dialog documents; a view
-    // whose size is 0 reads and writes no field.
+    // The size that the view's data takes in the record layout that its dialog documents.
     virtual std::size_t DataSize() const;
+    // How many fields of a data record the view takes: one when its data size is not 0, whether
+    // it reads and writes that field or not, none when it is 0. A group takes its views' fields.
+    virtual std::size_t DataFields() const;
+    // Get data and set data: the owner hands the view a writer or reader over exactly its own
+    // fields, also an empty one to a view whose data size is 0 (a file list fills itself when its
+    // dialog's data is set). A field of the wrong type, or one past the view's own, throws
+    // DataRecordError.
     virtual void GetData(DataWriter& out);
     virtual void SetData(DataReader& in);
 

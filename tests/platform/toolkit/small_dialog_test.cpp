@@ -119,33 +119,5 @@ TEST_F(SmallDialogTest, CancelLeavesTheRecordAsItWas) {
     EXPECT_EQ(record.Field<tk::ListBoxData>(2)->focused, 3);
 }
 
-// A list that only shows its items: it has no data.
-class ShowingListBox : public tk::ListBox {
-  public:
-    using ListBox::ListBox;
-    std::size_t DataSize() const override { return 0; }
-};
-
-TEST(DialogDataTest, AControlWithoutDataTakesNoFieldOfTheRecord) {
-    tk::Dialog dialog(tk::Rect(0, 0, 40, 10), "Data");
-    dialog.Insert(std::make_unique<tk::InputLine>(tk::Rect(2, 2, 20, 3), 10));
-    dialog.Insert(std::make_unique<ShowingListBox>(tk::Rect(2, 3, 20, 5), 1));
-    auto& radio = dialog.Insert(std::make_unique<tk::RadioButtons>(
-        tk::Rect(2, 6, 20, 8), std::vector<std::string>{"One", "Two"}));
-
-    const tk::DataRecord in{std::string("name"), std::uint16_t{1}};
-    tk::DataReader reader(in);
-    dialog.SetData(reader);
-    EXPECT_EQ(radio.Value(), 1);
-
-    tk::DataRecord out;
-    tk::DataWriter writer(out);
-    dialog.GetData(writer);
-    ASSERT_EQ(out.FieldCount(), 2u);
-    EXPECT_EQ(*out.Field<std::string>(0), "name");
-    ASSERT_NE(out.Field<std::uint16_t>(1), nullptr);
-    EXPECT_EQ(*out.Field<std::uint16_t>(1), 1);
-}
-
 }  // namespace
 }  // namespace tktest
