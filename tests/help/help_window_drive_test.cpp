@@ -382,6 +382,11 @@ TEST(TopicList, UpAndDownSkipTheSeparatorsAndTheListScrolls) {
         {"F1 F1 Ctrl+PgUp PgDn", 12},
         {"F1 F1 Ctrl+PgUp PgDn PgDn", last, last - kListRows + 1},
         {"F1 F1 Ctrl+PgDn PgUp", 8, 8},
+        // A page step onto a separator goes one entry further in its direction.
+        {"F1 F1 Ctrl+PgUp Down Down Down PgDn", 17, 5},
+        {"F1 F1 Ctrl+PgDn Up Up PgUp", 4, 4},
+        // The list opens on the topic shown, scrolled into view.
+        {"F1 F1 Ctrl+PgDn Enter F1", last, last - kListRows + 1},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.keys);
