@@ -8,6 +8,7 @@
 #include "platform/headless/key_script.h"
 #include "platform/headless/script_front_end.h"
 #include "platform/headless/start_font.h"
+#include "platform/launch/run_program.h"
 
 namespace headless {
 
@@ -53,18 +54,6 @@ bool BuildScript(const std::vector<ScriptSource>& sources, KeyScript& script) {
     return true;
 }
 
-// A halt means the scripts ran out while the program waited for input: the run ends there and
-// the quit path never runs.
-int RunProgram(const platform::ProgramEntry& program, pc::Machine& machine, dos::Dos& dos) {
-    try {
-        return program(machine, dos);
-    } catch (const pc::Halt&) {
-        return 0;
-    } catch (const dos::ProgramExit& exit) {
-        return exit.code;
-    }
-}
-
 int Drive(const DriveOptions& options, const platform::ProgramEntry& program) {
     KeyScript script;
     if (!BuildScript(options.scripts, script)) {
@@ -86,18 +75,20 @@ int Drive(const DriveOptions& options, const platform::ProgramEntry& program) {
         dos.InjectFault(fault);
     }
 
-    const int status = RunProgram(program, machine, dos);
+    const platform::ProgramEnd end = platform::RunProgram(program, machine, dos);
     std::cout.flush();
     machine.AttachFrontEnd(nullptr);
 
-    // A run stopped by the script shows what the program waited on, not what unwinding left.
+    // A program that ended by itself shows the screen it left (the exit lines after its last mode
+    // set); one that the used-up script stopped shows what it waited on, not what unwinding left.
     const pc::VgaAdapter* atHalt = frontEnd.AdapterAtHalt();
-    const std::vector<std::string> problems =
-        WriteOutputs(atHalt != nullptr ? *atHalt : machine.Vga(), options.outputs);
+    const pc::VgaAdapter& shown =
+        end.EndedByItself() || atHalt == nullptr ? machine.Vga() : *atHalt;
+    const std::vector<std::string> problems = WriteOutputs(shown, options.outputs);
     for (const std::string& problem : problems) {
         Complain(problem);
     }
-    return problems.empty() ? status : kOutputStatus;
+    return problems.empty() ? end.exitCode : kOutputStatus;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // korvelin-drive: runs the program without a window, from key scripts, and writes its screen.
 #pragma once
 
-#include "platform/program.h"
+#include "platform/launch/program_entry.h"
 
 namespace headless {
 

@@ -58,6 +58,12 @@ std::uint16_t Machine::WaitForKey() {
     return *keyboard_.TakeKey();
 }
 
+void Machine::Present() {
+    if (frontEnd_ != nullptr) {
+        frontEnd_->Present(*this);
+    }
+}
+
 bool Machine::AdapterOutlivesProgram() const {
     return frontEnd_ == nullptr || frontEnd_->AdapterOutlivesProgram();
 }

@@ -21,6 +21,10 @@ class FrontEnd {
   public:
     virtual ~FrontEnd() = default;
     virtual void Idle(Machine& machine) = 0;
+    // Shows the screen as it stands now, without waiting for input or delivering any: the program
+    // is busy (reading or writing a file) and wants its notice seen meanwhile. A window draws
+    // here; a front-end that shows the screen only when asked for its outputs does nothing.
+    virtual void Present(Machine& machine) { (void)machine; }
 
     // Whether the adapter stays on show after the program ends, as a real one does (the headless
     // front-end writes its state out; a window closes with the program).
@@ -54,6 +58,7 @@ class Machine {
     BiosDataArea& Bda() { return bda_; }
     VideoBios& Video() { return video_; }
     Keyboard& Keys() { return keyboard_; }
+    const Keyboard& Keys() const { return keyboard_; }
 
     void AttachFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
 
@@ -61,6 +66,8 @@ class Machine {
     void Idle();
     // Interrupt 16h AH=00h: waits for a key and removes it from the buffer.
     std::uint16_t WaitForKey();
+    // The screen is shown as it stands, now, while the program goes on working.
+    void Present();
 
     bool AdapterOutlivesProgram() const;
     bool InstallHostConsoleFont(std::span<const std::uint8_t> slots);

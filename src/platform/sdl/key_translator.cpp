@@ -13,25 +13,6 @@ namespace {
 
 using pc::Key;
 
-// SDL updates the modifier state before it reports the key, so a Shift key's own press
-// already shows in it.
-std::uint8_t ShiftFlagsOf(std::uint16_t mod) {
-    std::uint8_t flags = 0;
-    if (mod & KMOD_RSHIFT) {
-        flags |= pc::BiosDataArea::kRightShift;
-    }
-    if (mod & KMOD_LSHIFT) {
-        flags |= pc::BiosDataArea::kLeftShift;
-    }
-    if (mod & KMOD_CTRL) {
-        flags |= pc::BiosDataArea::kCtrl;
-    }
-    if (mod & KMOD_ALT) {
-        flags |= pc::BiosDataArea::kAlt;
-    }
-    return flags;
-}
-
 pc::Modifiers ModifiersOf(std::uint16_t mod) {
     return {.shift = (mod & KMOD_SHIFT) != 0,
             .ctrl = (mod & KMOD_CTRL) != 0,
@@ -58,6 +39,23 @@ bool TypesCharacter(std::uint16_t code, pc::Modifiers modifiers) {
 }
 
 }  // namespace
+
+std::uint8_t ShiftFlagsOf(std::uint16_t mod) {
+    std::uint8_t flags = 0;
+    if (mod & KMOD_RSHIFT) {
+        flags |= pc::BiosDataArea::kRightShift;
+    }
+    if (mod & KMOD_LSHIFT) {
+        flags |= pc::BiosDataArea::kLeftShift;
+    }
+    if (mod & KMOD_CTRL) {
+        flags |= pc::BiosDataArea::kCtrl;
+    }
+    if (mod & KMOD_ALT) {
+        flags |= pc::BiosDataArea::kAlt;
+    }
+    return flags;
+}
 
 KeyOutput KeyTranslator::Translate(const SDL_Event& event) {
     switch (event.type) {

@@ -18,6 +18,11 @@ struct KeyOutput {
     bool toggleFullScreen = false;           // Alt+Enter, which the program never sees
 };
 
+// Bits 0-3 of the BIOS shift flags (right Shift, left Shift, Ctrl, Alt) for SDL's modifier state.
+// SDL updates that state before it reports a key, so a modifier key's own press or release already
+// shows in its event.
+std::uint8_t ShiftFlagsOf(std::uint16_t mod);
+
 // Keys that type a character wait for the text input SDL sends after them, so that the host's
 // layout decides the character (a Russian layout types Cyrillic) while the key gives the scan
 // code. Every other key, and every key with Ctrl or Alt, gives the BIOS code of its own.

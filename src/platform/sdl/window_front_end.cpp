@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/launch/run_program.h"
 #include "platform/sdl/blink_clock.h"
 #include "platform/sdl/linux_console_font.h"
 
@@ -15,9 +16,6 @@ namespace {
 // What the program hears when the user closes the window: Alt-X, its own way out, which asks
 // about unsaved work first.
 constexpr std::uint16_t kAltX = 0x2D00;
-
-// Bits 4 to 7 of the shift flags are the lock states, which the window does not track.
-constexpr std::uint8_t kShiftKeyBits = 0x0F;
 
 }  // namespace
 
@@ -32,14 +30,13 @@ int RunWindowed(int argc, char** argv, const platform::ProgramEntry& entry) {
     pc::Machine machine;
     machine.AttachFrontEnd(&frontEnd);
     dos::Dos dos(directory, std::vector<std::string>(argv + 1, argv + argc), std::cout);
-    try {
-        return entry(machine, dos);
-    } catch (const dos::ProgramExit& exit) {
-        return exit.code;
-    } catch (const pc::Halt&) {
+    const platform::ProgramEnd end = platform::RunProgram(entry, machine, dos);
+    if (!end.EndedByItself()) {
         std::cerr << "korvelin: no window could be opened: " << frontEnd.OpenError() << '\n';
         return 1;
     }
+    // The window closes with the front-end, as the program leaves it.
+    return end.exitCode;
 }
 
 void WindowFrontEnd::Idle(pc::Machine& machine) {
@@ -47,7 +44,17 @@ void WindowFrontEnd::Idle(pc::Machine& machine) {
         OpenWindow();
     }
     Draw(machine.Vga());
-    WaitForEvents(machine);
+    TakeInput(machine);
+}
+
+void WindowFrontEnd::Present(pc::Machine& machine) {
+    if (!window_) {
+        OpenWindow();
+    }
+    Draw(machine.Vga());
+    // The events stay queued for the next idle pass; the window system only learns that the
+    // window is alive.
+    SDL_PumpEvents();
 }
 
 bool WindowFrontEnd::InstallHostConsoleFont(std::span<const std::uint8_t> slots) {
@@ -73,51 +80,42 @@ void WindowFrontEnd::Draw(const pc::VgaAdapter& vga) {
     window_->Show(frame_);
 }
 
-void WindowFrontEnd::WaitForEvents(pc::Machine& machine) {
-    const std::uint64_t now = Elapsed();
-    const auto timeout = static_cast<int>(NextBlinkChangeAt(now) - now);
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout) == 0) {
-        return;
-    }
-    Handle(event, machine);
-    while (SDL_PollEvent(&event) != 0) {
-        Handle(event, machine);
+void WindowFrontEnd::TakeInput(pc::Machine& machine) {
+    keyboard_.TakeTurn(
+        machine, [this](SDL_Event& event, bool wait) { return NextEvent(event, wait); },
+        [this, &machine](const SDL_Event& event) { return HandleWindowEvent(event, machine); });
+    if (keyboard_.TakeFullScreenToggle()) {
+        window_->ToggleFullScreen();
     }
 }
 
-void WindowFrontEnd::Handle(const SDL_Event& event, pc::Machine& machine) {
+// Waiting ends when the blink phase changes, so that the next idle pass draws the new phase.
+bool WindowFrontEnd::NextEvent(SDL_Event& event, bool wait) {
+    if (!wait) {
+        return SDL_PollEvent(&event) != 0;
+    }
+    const std::uint64_t now = Elapsed();
+    const auto timeout = static_cast<int>(NextBlinkChangeAt(now) - now);
+    return SDL_WaitEventTimeout(&event, timeout) != 0;
+}
+
+bool WindowFrontEnd::HandleWindowEvent(const SDL_Event& event, pc::Machine& machine) {
     switch (event.type) {
         case SDL_QUIT:
-            machine.Keys().Push(kAltX);
-            break;
+            keyboard_.Push(kAltX, machine);
+            return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 window_->Invalidate();
             }
-            break;
+            return true;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             window_->Invalidate();
-            break;
+            return true;
         default:
-            Apply(keys_.Translate(event), machine);
-            break;
-    }
-}
-
-void WindowFrontEnd::Apply(const KeyOutput& output, pc::Machine& machine) {
-    pc::Keyboard& keyboard = machine.Keys();
-    for (const std::uint16_t code : output.codes) {
-        keyboard.Push(code);
-    }
-    if (output.shiftFlags) {
-        keyboard.SetShiftFlags(static_cast<std::uint8_t>((keyboard.ShiftFlags() & ~kShiftKeyBits) |
-                                                         *output.shiftFlags));
-    }
-    if (output.toggleFullScreen) {
-        window_->ToggleFullScreen();
+            return false;
     }
 }
 

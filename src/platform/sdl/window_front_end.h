@@ -6,10 +6,10 @@
 #include <span>
 #include <string>
 
+#include "platform/launch/program_entry.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
-#include "platform/program.h"
-#include "platform/sdl/key_translator.h"
+#include "platform/sdl/keyboard_feed.h"
 #include "platform/sdl/screen_window.h"
 
 namespace sdlfe {
@@ -23,6 +23,9 @@ int RunWindowed(int argc, char** argv, const platform::ProgramEntry& entry);
 class WindowFrontEnd final : public pc::FrontEnd {
   public:
     void Idle(pc::Machine& machine) override;
+    // Draws the screen at once (the program's notice of a long file operation), opening the
+    // window if the program has not waited for input yet.
+    void Present(pc::Machine& machine) override;
     bool AdapterOutlivesProgram() const override { return false; }
     bool InstallHostConsoleFont(std::span<const std::uint8_t> slots) override;
 
@@ -33,15 +36,16 @@ class WindowFrontEnd final : public pc::FrontEnd {
     void OpenWindow();
     std::uint64_t Elapsed() const;
     void Draw(const pc::VgaAdapter& vga);
-    // Sleeps until an event arrives or the blink phase changes, then takes every waiting event.
-    void WaitForEvents(pc::Machine& machine);
-    void Handle(const SDL_Event& event, pc::Machine& machine);
-    void Apply(const KeyOutput& output, pc::Machine& machine);
+    // One turn of input (KeyboardFeed): sleeps until an event arrives or the blink phase changes,
+    // then takes the waiting events until one ends the turn.
+    void TakeInput(pc::Machine& machine);
+    bool NextEvent(SDL_Event& event, bool wait);
+    bool HandleWindowEvent(const SDL_Event& event, pc::Machine& machine);
 
     std::unique_ptr<ScreenWindow> window_;
     std::string openError_;
     std::uint64_t openedAt_ = 0;
-    KeyTranslator keys_;
+    KeyboardFeed keyboard_;
     pc::RgbImage frame_;
 };
 

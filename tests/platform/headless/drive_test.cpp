@@ -84,13 +84,28 @@ TEST_F(DriveRun, AUsedUpScriptWritesTheScreenTheProgramWaitedOn) {
     EXPECT_EQ(FirstRow().substr(0, 2), "D ");
 }
 
+// Whether it returns or terminates, and after waiting on a key or not, a program that ends by
+// itself is shown as it left the screen.
 TEST_F(DriveRun, AProgramThatEndsGivesItsExitCodeAndItsLastScreen) {
-    auto program = [](pc::Machine& machine, dos::Dos&) {
-        machine.Vga().text.PutCharacter(0, 0, 'Z');
-        return 7;
-    };
-    EXPECT_EQ(Run({"--keys", "Esc Esc", "--screen", "screen.txt"}, program), 7);
-    EXPECT_EQ(FirstRow().substr(0, 2), "Z ");
+    for (const bool waits : {false, true}) {
+        for (const bool terminates : {false, true}) {
+            SCOPED_TRACE(std::string(waits ? "waits, " : "") +
+                         (terminates ? "terminates" : "returns"));
+            auto program = [waits, terminates](pc::Machine& machine, dos::Dos& dos) {
+                machine.Vga().text.PutCharacter(0, 0, 'W');
+                if (waits) {
+                    machine.WaitForKey();
+                }
+                machine.Vga().text.PutCharacter(0, 0, 'Z');
+                if (terminates) {
+                    dos.Terminate(7);
+                }
+                return 7;
+            };
+            EXPECT_EQ(Run({"--keys", "Esc", "--screen", "screen.txt"}, program), 7);
+            EXPECT_EQ(FirstRow().substr(0, 2), "Z ");
+        }
+    }
 }
 
 TEST_F(DriveRun, TerminateEndsWithItsCodeAndStandardOutputReachesTheToolsOwn) {

@@ -1,0 +1,78 @@
+#include "platform/sdl/keyboard_feed.h"
+
+namespace sdlfe {
+
+namespace {
+
+// Bits 4 to 7 of the shift flags are the lock states, which the window does not track.
+constexpr std::uint8_t kShiftKeyBits = 0x0F;
+
+bool IsKeyEvent(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+}
+
+}  // namespace
+
+std::uint8_t KeyboardFeed::Flags(const pc::Machine& machine) {
+    return machine.Keys().ShiftFlags() & kShiftKeyBits;
+}
+
+void KeyboardFeed::TakeTurn(pc::Machine& machine, const EventSource& next,
+                            const WindowEvents& window) {
+    keysThisTurn_ = false;
+    // A change of the flags that came with a key: the program took the key and now needs the
+    // fetch with nothing waiting, before any more input.
+    if (Flags(machine) == flagsSeen_) {
+        SDL_Event event;
+        for (bool wait = true; NextEvent(event, wait, next); wait = false) {
+            if (window(event)) {
+                continue;
+            }
+            const Outcome outcome = Take(event, machine);
+            if (outcome == Outcome::NextTurn) {
+                heldOver_ = event;
+            }
+            if (outcome != Outcome::Taken) {
+                break;
+            }
+        }
+    }
+    // Finding no key, the program's next fetch sees the flags as they are.
+    if (!machine.Keys().HasKey()) {
+        flagsSeen_ = Flags(machine);
+    }
+}
+
+bool KeyboardFeed::NextEvent(SDL_Event& event, bool wait, const EventSource& next) {
+    if (heldOver_) {
+        event = *heldOver_;
+        heldOver_.reset();
+        return true;
+    }
+    return next(event, wait);
+}
+
+KeyboardFeed::Outcome KeyboardFeed::Take(const SDL_Event& event, pc::Machine& machine) {
+    const std::uint8_t before = Flags(machine);
+    if (keysThisTurn_ && IsKeyEvent(event) && ShiftFlagsOf(event.key.keysym.mod) != before) {
+        return Outcome::NextTurn;
+    }
+    const KeyOutput output = translator_.Translate(event);
+    for (const std::uint16_t code : output.codes) {
+        Push(code, machine);
+    }
+    if (output.shiftFlags) {
+        pc::Keyboard& keyboard = machine.Keys();
+        keyboard.SetShiftFlags(static_cast<std::uint8_t>((keyboard.ShiftFlags() & ~kShiftKeyBits) |
+                                                         *output.shiftFlags));
+    }
+    fullScreenToggles_ = fullScreenToggles_ || output.toggleFullScreen;
+    return Flags(machine) != before ? Outcome::EndsTurn : Outcome::Taken;
+}
+
+void KeyboardFeed::Push(std::uint16_t code, pc::Machine& machine) {
+    machine.Keys().Push(code);
+    keysThisTurn_ = true;
+}
+
+}  // namespace sdlfe
