@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""Checks a screenshot of the KORVELIN window taken with xwd.
+"""Checks a screenshot of the KORVELIN window taken with xwd against the screen it must show.
 
-The emulated screen must fill the largest 4:3 rectangle centred in the window: inside it there
-must be mostly black and some light grey (the VGA's colour 7, AAAAAAh) pixels, and the bars
-beside or above and below it must be black. Below twice the image size most pixels of a glyph's
-strokes are blended at their seams, so a few solid light grey pixels are enough. Prints what it found; the exit status tells whether it passed.
+usage: window_shot.py SHOT.xwd EXPECTED.png
+
+EXPECTED.png is what korvelin-drive writes for the same start, one pixel per dot. The emulated
+screen must fill the largest 4:3 rectangle centred in the window, and the bars beside or above and
+below it must be black. Inside it, the window pixel at the centre of each dot must show the dot's
+colour; where the scaler blends two dots at a seam, or the window shows the cursor, it may not, so
+most dots are enough. Prints what it found; the exit status tells whether it passed.
 """
 import array
 import collections
 import struct
 import sys
+import zlib
 
 BLACK = (0, 0, 0)
-LIGHT_GREY = (0xAA, 0xAA, 0xAA)
+MATCHING_DOTS = 0.95
 
 
 def read_xwd(path):
@@ -42,6 +46,50 @@ def read_xwd(path):
     return width, height, colour, rows
 
 
+def read_png(path):
+    """The size and the rows of (red, green, blue) of an 8-bit RGB PNG without interlacing."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"not a PNG file: {path}")
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if (depth, colour_type, interlace) != (8, 2, 0):
+                raise ValueError(f"expected 8-bit RGB without interlacing: {path}")
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 3
+    previous = bytearray(stride)
+    rows = []
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 3] if x >= 3 else 0
+            up = previous[x]
+            up_left = previous[x - 3] if x >= 3 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                predictor = left if pa <= pb and pa <= pc else up if pb <= pc else up_left
+                line[x] = (line[x] + predictor) & 0xFF
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, 3)])
+        previous = line
+    return width, height, rows
+
+
 def letterbox(width, height):
     if width * 3 > height * 4:
         w = (height * 8 + 3) // 6
@@ -55,24 +103,29 @@ def near(a, b, tolerance=6):
 
 
 def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
     width, height, colour, rows = read_xwd(sys.argv[1])
+    dots_wide, dots_high, dots = read_png(sys.argv[2])
     x0, y0, w, h = letterbox(width, height)
-    picture = collections.Counter()
     bars = collections.Counter()
     for y, row in enumerate(rows):
         if y0 <= y < y0 + h:
-            picture.update(row[x0:x0 + w])
             bars.update(row[:x0])
             bars.update(row[x0 + w:])
         else:
             bars.update(row)
-    black = sum(n for v, n in picture.items() if colour(v) == BLACK)
-    grey = sum(n for v, n in picture.items() if near(colour(v), LIGHT_GREY))
     not_black_in_bars = sum(n for v, n in bars.items() if colour(v) != BLACK)
+    matching = 0
+    for dy in range(dots_high):
+        row = rows[y0 + (2 * dy + 1) * h // (2 * dots_high)]
+        for dx in range(dots_wide):
+            shown = colour(row[x0 + (2 * dx + 1) * w // (2 * dots_wide)])
+            matching += near(shown, dots[dy][dx])
+    share = matching / (dots_wide * dots_high)
     print(f"window {width}x{height}, picture {w}x{h} at {x0},{y0}: "
-          f"{black} black, {grey} light grey, {not_black_in_bars} not black in the bars")
-    passed = black > w * h // 2 and grey >= 10 and not_black_in_bars == 0
-    sys.exit(0 if passed else 1)
+          f"{share:.1%} of the dots as expected, {not_black_in_bars} not black in the bars")
+    sys.exit(0 if share >= MATCHING_DOTS and not_black_in_bars == 0 else 1)
 
 
 if __name__ == "__main__":

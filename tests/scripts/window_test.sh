@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The window front-end on a real X server: the window opens with the program's screen in it,
-# letterboxed at any size, takes a key from the keyboard, and the program ends with its status.
+# The window front-end on a real X server: the window opens with the program's screen in it (the
+# one korvelin-drive shows for the same start), letterboxed at any size, takes a key from the
+# keyboard, and closes when the program ends with its status.
 set -euo pipefail
 
 : "${KORVELIN_WINDOW:?the path of the korvelin executable}"
+: "${KORVELIN_DRIVE:?the path of the korvelin-drive executable}"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 xvfb=""
@@ -54,21 +56,28 @@ start_program() {
     [ -n "$window" ] || fail "no window named KORVELIN appeared"
 }
 
-# Waits for the program to end after $1 and checks that it ended of itself with status 0.
+# Waits for the program to end after $1 and checks that it ended of itself with status 0 and
+# took its window with it.
 expect_clean_end() {
     wait_for 300 bash -c "! kill -0 $program 2>/dev/null" || fail "the program did not end after $1"
     local status=0
     wait "$program" || status=$?
     program=""
     [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+    if xdotool search --name '^KORVELIN$' >/dev/null 2>&1; then
+        fail "the window is still open after $1"
+    fi
 }
 
 shot_passes() {
     xwd -silent -id "$window" >"$work/shot.xwd" 2>/dev/null &&
-        python3 "$here/window_shot.py" "$work/shot.xwd" >"$work/shot.txt"
+        python3 "$here/window_shot.py" "$work/shot.xwd" "$work/expected.png" >"$work/shot.txt"
 }
 
-cd "$work"
+# Both run in an empty C: of their own, so the window starts as korvelin-drive does.
+mkdir "$work/c"
+cd "$work/c"
+"$KORVELIN_DRIVE" --png "$work/expected.png" || fail "korvelin-drive could not show the first screen"
 start_program
 wait_for 100 shot_passes || fail "the window does not show the screen: $(cat "$work/shot.txt")"
 echo "start size: $(cat "$work/shot.txt")"
@@ -82,10 +91,11 @@ grep -q '^window 1200x600, picture 800x600 at 200,0' "$work/shot.txt" ||
     fail "unexpected geometry: $(cat "$work/shot.txt")"
 echo "resized: $(cat "$work/shot.txt")"
 
-xdotool windowfocus --sync "$window" key space || fail "xdotool could not send a key"
-expect_clean_end "a key"
+# Esc leaves the editor, which has no unsaved work.
+xdotool windowfocus --sync "$window" key Escape || fail "xdotool could not send a key"
+expect_clean_end "Esc"
 
-# Closing the window is a key for the program (Alt-X), and the first program ends on any key.
+# Closing the window is a key for the program (Alt-X), its own way out.
 start_program
 wait_for 100 shot_passes || fail "the window does not show the screen: $(cat "$work/shot.txt")"
 python3 "$here/close_window.py" "$window" || fail "the window could not be asked to close"

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""What the linker cannot see of the layers: the headers each folder of src/ includes.
+
+Every layer includes only its own headers and those of the layers below it, and the program and
+the toolkit include nothing that reaches the host (files, the terminal, SDL, libpng): they reach
+files only through DOS. Prints one line per offending include and fails if there is any.
+
+usage: layer_includes.py SOURCE_DIR
+"""
+
+import re
+import sys
+from pathlib import Path
+
+PROGRAM = ["model", "app", "video", "panels", "fontops", "dialogs", "help"]
+
+# The folders of src/ whose headers each layer may include, its own among them.
+LAYERS = {
+    "platform/pc": ["platform/pc"],
+    "platform/dos": ["platform/pc", "platform/dos"],
+    "platform/toolkit": ["platform/pc", "platform/dos", "platform/toolkit"],
+    "platform/launch": ["platform/pc", "platform/dos", "platform/launch"],
+    "platform/headless": ["platform/pc", "platform/dos", "platform/launch", "platform/headless"],
+    "platform/sdl": ["platform/pc", "platform/dos", "platform/launch", "platform/sdl"],
+}
+for folder in PROGRAM:
+    LAYERS[folder] = ["platform/pc", "platform/dos", "platform/toolkit"] + PROGRAM
+
+# Folders whose files stay away from the host.
+HOSTLESS = ["platform/toolkit"] + PROGRAM
+HOST_HEADERS = re.compile(
+    r"^(fstream|filesystem|cstdio|stdio\.h|iostream|fcntl\.h|unistd\.h|dirent\.h|ftw\.h|"
+    r"glob\.h|sys/.*|linux/.*|SDL.*|png\.h|pngconf\.h)$")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+KNOWN_FOLDERS = sorted(LAYERS, key=len, reverse=True)
+
+
+def folder_of(header):
+    """The layer folder a quoted include names, or None for a header outside them."""
+    for folder in KNOWN_FOLDERS:
+        if header.startswith(folder + "/"):
+            return folder
+    if header.startswith("platform/"):
+        return header.rsplit("/", 1)[0]
+    return None
+
+
+def problems_in(path, layer):
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        quote, header = match.groups()
+        where = f"{path}:{number}: {line.strip()}"
+        if layer in HOSTLESS and HOST_HEADERS.match(header):
+            yield f"{where}: {layer} stays off the host; files go through dos::Dos"
+        elif quote == '"':
+            folder = folder_of(header)
+            if folder is not None and folder not in LAYERS[layer]:
+                yield f"{where}: {layer} may not include {folder}"
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    source = Path(sys.argv[1])
+    problems = []
+    for layer in LAYERS:
+        for path in sorted((source / layer).rglob("*")):
+            if path.suffix in (".h", ".cpp"):
+                problems.extend(problems_in(path, layer))
+    for problem in problems:
+        print(problem)
+    if problems:
+        sys.exit(f"{len(problems)} include(s) cross the layers")
+    print("the layers include only what lies below them")
+
+
+if __name__ == "__main__":
+    main()
