@@ -10,6 +10,9 @@
 #include "dialogs/message_box.h"
 #include "dialogs/shadow_view.h"
 #include "fontops/busy_box.h"
+#include "fontops/change_font_size.h"
+#include "fontops/export_source.h"
+#include "fontops/extract_font.h"
 #include "fontops/font_load_save.h"
 #include "fontops/workspace_background.h"
 #include "panels/char_table_view.h"
@@ -190,15 +193,24 @@ bool FontWorkspace::RouteCommand(std::uint16_t command) {
         case CmdSaveFont:
             SaveFont(*this);
             return true;
-        // The font operations that work through the file dialog and their own dialogs answer
-        // here: loading, saving under a new name, the height change, both source-text exports
-        // and the extraction. Until they exist the keys do nothing.
-        case CmdLoadFont:
-        case CmdSaveFontAs:
         case CmdFontSize:
+            ChangeFontSize(*this);
+            return true;
         case CmdExportFont:
+            ExportSource(*this, ExportKind::Font);
+            return true;
         case CmdExportSample:
+            ExportSource(*this, ExportKind::Sample);
+            return true;
         case CmdExtractFont:
+            ExtractFont(*this);
+            return true;
+        case CmdLoadFont:
+            LoadFont(*this);
+            return true;
+        case CmdSaveFontAs:
+            SaveFontAs(*this);
+            return true;
         default:
             return false;
     }

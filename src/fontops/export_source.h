@@ -1,0 +1,16 @@
+// F7 and Ctrl-F7: the font or the sample text written as source text for other programs.
+#pragma once
+
+namespace korvelin {
+
+class FontWorkspace;
+
+enum class ExportKind { Font, Sample };
+
+// Asks for the syntax and the extent (everything, or the table's block or the sample's block),
+// then for the file in the file dialog, and before replacing an existing file whether to. The
+// file is written whole or not at all, behind the busy notice; a file that could not be written
+// is reported, and a file that was there stays as it was. Nothing in the workspace changes.
+void ExportSource(FontWorkspace& workspace, ExportKind kind);
+
+}  // namespace korvelin
