@@ -25,7 +25,6 @@ void ChangeFontSize(FontWorkspace& workspace) {
     }
     FontImage resized = workspace.Font();
     ResizeGlyphs(resized, 0, height);
-    Views().editor->ClipBufferRows(height);
     workspace.ReplaceFont(resized, height, {workspace.FontFileName(), true});
 }
 
