@@ -108,6 +108,9 @@ void ScreenModeLayer::UpdateScreenData() {
     video.SetCursorShape(pc::kHiddenCursorShape);
     // The mouse cursor's range would follow the new screen size here, but the program starts no
     // mouse driver.
+    if (program_ != nullptr) {
+        program_->ScreenChanged();
+    }
 }
 
 void ScreenModeLayer::VideoStart() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/pc/machine.h"
+#include "platform/toolkit/program.h"
 #include "platform/toolkit/screen_variables.h"
 
 namespace korvelin {
@@ -24,6 +25,10 @@ class ScreenModeLayer {
   public:
     ScreenModeLayer(pc::Machine& machine, tk::ScreenVariables& screen)
         : machine_(machine), screen_(screen) {}
+    // Keeps the program's own screen variables and tells the program of every new screen, so that
+    // its desktop and status line take the new size.
+    ScreenModeLayer(pc::Machine& machine, tk::Program& program)
+        : machine_(machine), screen_(program.GetScreen()), program_(&program) {}
 
     ScreenModeInformation GetScreenMode();
     void SetScreenMode(std::uint16_t modeWord);
@@ -46,6 +51,7 @@ class ScreenModeLayer {
   private:
     pc::Machine& machine_;
     tk::ScreenVariables& screen_;
+    tk::Program* program_ = nullptr;
     std::uint16_t startupScreenMode_ = kNoScreenMode;
 };
 

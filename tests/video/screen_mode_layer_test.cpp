@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/pc/machine.h"
+#include "platform/toolkit/desktop.h"
+#include "platform/toolkit/program.h"
 #include "platform/toolkit/screen_driver.h"
 #include "platform/toolkit/screen_variables.h"
 
@@ -224,6 +227,26 @@ TEST(ScreenModeLayer, StopWithoutStartLeavesTheScreenAlone) {
     program.layer.VideoStop();
     EXPECT_TRUE(program.MarkerKept());
     EXPECT_EQ(Shown(program.machine), (ShownMode{3, 28, 14}));
+}
+
+// A program object with the toolkit's own desktop and status line.
+class BuiltProgram : public tk::Program {
+  public:
+    explicit BuiltProgram(pc::Machine& machine) : Program(machine) { InitProgram(); }
+};
+
+TEST(ScreenModeLayer, ANewScreenGivesTheProgramsDesktopAndStatusLineItsSize) {
+    pc::Machine machine;
+    BuiltProgram program(machine);
+    ScreenModeLayer layer(machine, program);
+
+    for (const auto& [modeWord, rows] : {std::pair{tk::kModeFont8x8 | 3, 50}, std::pair{3, 25}}) {
+        SCOPED_TRACE(rows);
+        layer.ChangeScreenMode(static_cast<std::uint16_t>(modeWord));
+        EXPECT_EQ(program.GetScreen().screenRows, rows);
+        EXPECT_EQ(program.GetDesktop()->GetBounds(), tk::Rect(0, 0, 80, rows - 1));
+        EXPECT_EQ(program.GetStatusLine()->GetBounds(), tk::Rect(0, rows - 1, 80, rows));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,15 @@ Desktop::Desktop(Rect bounds, const BackgroundFactory& initBackground) : Group(b
     }
 }
 
+void Desktop::ChangeBounds(Rect bounds) {
+    Lock();
+    Locate(bounds);
+    if (background_ != nullptr) {
+        background_->Locate(GetExtent());
+    }
+    Unlock();
+}
+
 std::unique_ptr<View> Desktop::InitBackground(Rect extent) {
     return std::make_unique<Background>(extent);
 }

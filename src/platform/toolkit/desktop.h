@@ -21,6 +21,10 @@ class Desktop : public Group {
 
     View* GetBackground() const { return background_; }
 
+    // Moves and resizes the desktop (a screen of another size); the background keeps covering
+    // the whole desktop, the other views stay where they are.
+    void ChangeBounds(Rect bounds);
+
   private:
     View* background_ = nullptr;
 };

@@ -103,7 +103,7 @@ void Program::ScreenChanged() {
     Locate(screen);
     if (desktop_ != nullptr) {
         const Rect bounds = desktop_->GetBounds();
-        desktop_->Locate({bounds.a, bounds.b + growth});
+        desktop_->ChangeBounds({bounds.a, bounds.b + growth});
     }
     if (statusLine_ != nullptr) {
         const Rect bounds = statusLine_->GetBounds();

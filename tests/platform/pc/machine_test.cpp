@@ -66,9 +66,13 @@ class TypingFrontEnd : public pc::FrontEnd {
         installed.assign(slots.begin(), slots.end());
         return true;
     }
+    void Present(pc::Machine& machine) override {
+        presented.push_back(machine.Vga().text.At(0, 0).character);
+    }
 
     int idles = 0;
     std::vector<std::uint8_t> installed;
+    std::vector<std::uint8_t> presented;  // the top left character at each present
 
   private:
     std::deque<std::uint16_t> keys_;
@@ -91,6 +95,22 @@ TEST(Machine, WaitForKeyIdlesUntilAKeyArrives) {
 TEST(Machine, WaitForKeyWithoutFrontEndStopsInsteadOfHanging) {
     pc::Machine machine;
     EXPECT_THROW(machine.WaitForKey(), pc::Halt);
+}
+
+// A busy program shows its screen as it stands, without looking for input.
+TEST(Machine, PresentShowsTheScreenWithoutAnIdlePass) {
+    pc::Machine machine;
+    machine.Present();
+
+    TypingFrontEnd frontEnd({'x'});
+    machine.AttachFrontEnd(&frontEnd);
+    machine.Vga().text.PutCharacter(0, 0, 'B');
+    machine.Present();
+    machine.Vga().text.PutCharacter(0, 0, 'C');
+    machine.Present();
+    EXPECT_EQ(frontEnd.presented, (std::vector<std::uint8_t>{'B', 'C'}));
+    EXPECT_EQ(frontEnd.idles, 0);
+    EXPECT_FALSE(machine.Keys().HasKey());
 }
 
 TEST(Machine, HostQuestionsGoToTheFrontEnd) {

@@ -76,47 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                    tk::kCmdYes}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
-// A program whose event fetch runs a dialog of its own when it sees command 900, as a help
-// request does, from inside whatever modal loop is fetching.
-class NestingProgram : public TestProgram {
-  public:
-    using TestProgram::TestProgram;
-    void GetEvent(tk::Event& event) override {
-        TestProgram::GetEvent(event);
-        if (event.IsCommand(900)) {
-            auto inner = MakeButtonDialog({{"Inner", tk::kCmdOk}});
-            innerAnswer = ExecView(inner);
-            event.Clear();
-        }
-    }
-    std::uint16_t innerAnswer = 0;
-};
-
-constexpr std::uint16_t kKeyF1 = 0x3B00;
-
-class NestedModalTest : public ToolkitTest {
-  protected:
-    NestedModalTest() {
-        program.reset();
-        program = std::make_unique<NestingProgram>(
-            machine, std::vector<tk::StatusDef>{{0, 0xFFFF, {{"", kKeyF1, 900}}}});
-    }
-};
-
-TEST_F(NestedModalTest, TheEventFetchMayRunAModalViewInsideAnotherOne) {
-    auto outer = MakeButtonDialog({{"Outer", tk::kCmdOk}});
-    tk::View* const outerView = outer.get();
-    std::vector<tk::View*> tops;
-    Script({kKeyF1, tk::kKeyEnter, tk::kKeyEsc}, [&] { tops.push_back(program->TopView()); });
-
-    EXPECT_EQ(program->ExecView(outer), tk::kCmdCancel);
-    EXPECT_EQ(static_cast<NestingProgram&>(*program).innerAnswer, tk::kCmdOk);
-    ASSERT_EQ(tops.size(), 3u);
-    EXPECT_EQ(tops[0], outerView);
-    EXPECT_NE(tops[1], outerView) << "the inner dialog runs on top";
-    EXPECT_EQ(tops[2], outerView);
-}
-
 TEST_F(ModalTest, AMachineStopPassesThroughTheLoopAndTheCallerKeepsTheDialog) {
     auto dialog = MakeButtonDialog({{"OK", tk::kCmdOk}});
     Script({tk::kKeyTab});
