@@ -26,7 +26,7 @@ constexpr std::uint8_t kShiftBits = 0x03;
 }  // namespace
 
 Application::Application(pc::Machine& machine, dos::Dos& dos, tk::ScreenVariables screen)
-    : tk::Program(machine, screen), modeLayer_(machine, GetScreen()) {
+    : tk::Program(machine, screen), modeLayer_(machine, *this) {
     Views().program = this;
     Views().dos = &dos;
     SoftReadFont(machine, startupFont_, kBankEdited, 0, kGlyphCount);
