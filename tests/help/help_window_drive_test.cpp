@@ -143,6 +143,8 @@ DriveResult RunHelp(const std::string& keys, bool withFontFile = false) {
 
 // With a font file open and edited, Esc asks in a message box whether to save it.
 const std::string kSaveQuestion = "Alt+2 Space Esc";
+// The export's file dialog refuses a name with a blank in a message box over the dialog.
+const std::string kBadNameBox = R"(F7 Enter "A B" Enter)";
 
 // The title in the help window's title bar, ending two columns before its right edge.
 void ExpectTitle(const DriveResult& result, int entry) {
@@ -185,6 +187,10 @@ TEST(HelpWindow, F1OpensTheTopicOfTheCurrentContext) {
         {"glyph editor", "Alt+2 F1", 9},
         {"sample text", "Alt+3 F1", 10},
         {"message box", kSaveQuestion + " F1", 18, true},
+        {"font size dialog", "F4 F1", 12},
+        {"export dialog", "F7 F1", 14},
+        {"file dialog", "F7 Enter F1", 17},
+        {"message box over the file dialog", kBadNameBox + " F1", 18},
     };
     for (const ContextCase& c : cases) {
         SCOPED_TRACE(c.where);
@@ -415,10 +421,9 @@ TEST(TopicList, F1InTheListDoesNothing) {
     EXPECT_EQ(RunHelp("F1 F1 Down F1").cells, RunHelp("F1 F1 Down").cells);
 }
 
-TEST(HelpWindow, EscLeavesTheMessageBoxAsItWas) {
-    const DriveResult withHelp = RunHelp(kSaveQuestion + " F1", true);
-    ExpectTitle(withHelp, 18);
+TEST(HelpWindow, EscLeavesTheDialogsUnderItAsTheyWere) {
     EXPECT_EQ(RunHelp(kSaveQuestion + " F1 Esc", true).cells, RunHelp(kSaveQuestion, true).cells);
+    EXPECT_EQ(RunHelp(kBadNameBox + " F1 Esc").cells, RunHelp(kBadNameBox).cells);
 }
 
 }  // namespace
