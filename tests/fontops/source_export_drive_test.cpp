@@ -42,8 +42,8 @@ constexpr int kFileTitleRow = 4;
 constexpr int kSourceHeaderRow = 3;
 constexpr int kModifiedMarkColumn = 2;
 
-// The 8-line font of every font export: distinct glyphs, and for code 65 the letter A of the
-// worked example, rows 00 18 3C 66 7E 66 66 00.
+// The 8-line font of every font export: distinct glyphs, and for code 65 a letter A with the rows
+// 00 18 3C 66 7E 66 66 00, whose lines are written out below in each syntax.
 std::string ExportFont() {
     std::string font = DistinctFont(8);
     font.replace(65 * 8, 8, std::string("\x00\x18\x3C\x66\x7E\x66\x66\x00", 8));
@@ -110,8 +110,8 @@ std::vector<std::string> FilesIn(const TempDir& dir) {
 }
 
 // Every golden file is a whole 8-line font: 256 lines with CR LF, nothing after the last one,
-// and for code 65 the worked example.
-TEST(SourceExportGoldenTest, GoldenFilesHoldTheWorkedExample) {
+// and for code 65 the letter A exactly as each syntax writes it.
+TEST(SourceExportGoldenTest, GoldenFilesHoldTheLetterA) {
     const std::string examples[] = {
         "    db      00h,18h,3Ch,66h,7Eh,66h,66h,00h;  65 [41h]\r\n",
         "    $00,$18,$3C,$66,$7E,$66,$66,$00, {  65 [41h] }\r\n",
