@@ -149,6 +149,8 @@ bool GlyphEditorView::HandleEvent(tk::Event& event) {
     } else if (event.IsCommand(CmdTogglePixel)) {
         TogglePixel();
         handled = true;
+    } else if (event.what == tk::EventKind::Command) {
+        handled = HandleBufferCommand(event.command);
     }
     if (handled) {
         event.Clear();

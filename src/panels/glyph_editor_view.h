@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/font_image.h"
+#include "panels/glyph_buffer.h"
 #include "platform/toolkit/view.h"
 
 namespace korvelin {
@@ -26,6 +27,9 @@ class GlyphEditorView : public tk::View {
     // The height in use, 4..16: the marker goes to (0, 0) without painting, the view resizes and
     // the height header redraws.
     void SetEditorHeight(CharHeight height);
+    // Rows from `height` on of every glyph in the internal buffer become zero; the font operations
+    // call it after they have cut the font to a new height.
+    void ClipBufferRows(CharHeight height);
 
     void Draw() override;
     tk::Palette GetPalette() const override;
@@ -48,6 +52,16 @@ class GlyphEditorView : public tk::View {
     // The marker moves and block edits of the key, if it has one.
     bool HandleKey(std::uint16_t keyCode, std::uint8_t charCode);
 
+    // Ctrl-Ins, Shift-Ins and Alt-=, which reach the editor from every panel.
+    bool HandleBufferCommand(std::uint16_t command);
+    // The buffer becomes a copy of the block's glyphs; the font and its mark stay as they are.
+    void CopyBlockToBuffer();
+    // Lays the buffer over the block as one edit; an empty buffer or Cancelled changes nothing.
+    void PasteBuffer(OverlayMode mode);
+    // The bitwise mode chosen in the overlay dialog, or Cancelled; an empty buffer is reported
+    // instead of asking.
+    OverlayMode AskOverlayMode() const;
+
     int first_ = 0;
     int last_ = 0;
     CharHeight height_ = kMaxCharHeight;
@@ -56,6 +70,7 @@ class GlyphEditorView : public tk::View {
     // What a Shift drag paints: the opposite of the pixel under the marker when a Shift key last
     // went down.
     bool drawValue_ = false;
+    GlyphBuffer buffer_;
 };
 
 }  // namespace korvelin

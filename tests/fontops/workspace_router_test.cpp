@@ -167,9 +167,8 @@ TEST(WorkspaceRouterTest, KeysOfLaterOperationsChangeNothing) {
     dir.WriteFile("FONT.FNT", DistinctFont(16));
     const DriveResult before = RunDrive(dir, "", {"font.fnt"});
     ASSERT_EQ(before.exitCode, 0) << before.standardError;
-    // F3, Shift-F2, F6, Ctrl-F2, Ctrl-F3, Ctrl-Ins, Shift-Ins, Alt-=.
-    for (const std::string key :
-         {"F3", "0x5500", "F6", "0x5F00", "0x6000", "0x0400", "0x0500", "0x8300"}) {
+    // F3, Shift-F2, F6, Ctrl-F2, Ctrl-F3.
+    for (const std::string key : {"F3", "0x5500", "F6", "0x5F00", "0x6000"}) {
         SCOPED_TRACE(key);
         const DriveResult after = RunDrive(dir, key, {"font.fnt"});
         ASSERT_EQ(after.exitCode, 0) << after.standardError;
