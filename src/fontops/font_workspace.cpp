@@ -12,6 +12,7 @@
 #include "fontops/busy_box.h"
 #include "fontops/change_font_size.h"
 #include "fontops/export_source.h"
+#include "fontops/extract_font.h"
 #include "fontops/font_load_save.h"
 #include "fontops/workspace_background.h"
 #include "panels/char_table_view.h"
@@ -201,12 +202,13 @@ bool FontWorkspace::RouteCommand(std::uint16_t command) {
         case CmdExportSample:
             ExportSource(*this, ExportKind::Sample);
             return true;
-        // The font operations that work through the file dialog and their own dialogs answer
-        // here: loading, saving under a new name and the extraction. Until they exist the keys
-        // do nothing.
+        case CmdExtractFont:
+            ExtractFont(*this);
+            return true;
+        // The font operations that work through the file dialog answer here: loading and saving
+        // under a new name. Until they exist the keys do nothing.
         case CmdLoadFont:
         case CmdSaveFontAs:
-        case CmdExtractFont:
         default:
             return false;
     }

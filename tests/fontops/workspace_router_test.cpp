@@ -167,8 +167,8 @@ TEST(WorkspaceRouterTest, KeysOfLaterOperationsChangeNothing) {
     dir.WriteFile("FONT.FNT", DistinctFont(16));
     const DriveResult before = RunDrive(dir, "", {"font.fnt"});
     ASSERT_EQ(before.exitCode, 0) << before.standardError;
-    // F3, Shift-F2, F6, Ctrl-F2, Ctrl-F3.
-    for (const std::string key : {"F3", "0x5500", "F6", "0x5F00", "0x6000"}) {
+    // F3, Shift-F2, Ctrl-F2, Ctrl-F3.
+    for (const std::string key : {"F3", "0x5500", "0x5F00", "0x6000"}) {
         SCOPED_TRACE(key);
         const DriveResult after = RunDrive(dir, key, {"font.fnt"});
         ASSERT_EQ(after.exitCode, 0) << after.standardError;

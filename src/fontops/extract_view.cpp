@@ -1,0 +1,155 @@
+#include "fontops/extract_view.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/application_views.h"
+#include "model/file_names.h"
+#include "panels/char_selection.h"
+#include "platform/pc/cp866.h"
+#include "platform/toolkit/buffered_file_stream.h"
+#include "platform/toolkit/program.h"
+#include "video/adapter_operations.h"
+
+namespace korvelin {
+
+namespace {
+
+using namespace cp866::literals;
+
+// Dialog colours 2 and 4: the labels and lines, the values and the file name.
+constexpr std::array<std::uint8_t, 2> kPalette = {2, 4};
+constexpr std::uint8_t kLabelColor = 1;
+constexpr std::uint8_t kValueColor = 2;
+
+// Interface glyph 214: a thin horizontal line across the cell.
+constexpr std::uint8_t kLineGlyph = 214;
+
+constexpr int kNameRow = 0;
+constexpr int kTopLineRow = 1;
+constexpr int kFileSizeRow = 2;
+constexpr int kOffsetRow = 3;
+constexpr int kWindowSizeRow = 4;
+constexpr int kBytesPerCharRow = 5;
+constexpr int kBottomLineRow = 6;
+
+// Each "~" ends the label: the value follows in the other colour.
+constexpr std::string_view kFileSizeLabel = "Размеp файла~"_866;
+constexpr std::string_view kOffsetLabel = "Смещение~"_866;
+constexpr std::string_view kWindowSizeLabel = "Размеp буфеpа~"_866;
+constexpr std::string_view kBytesPerCharLabel = "Байт на символ~"_866;
+
+constexpr int kBankEdited = 0;
+
+// `value` in decimal, blanks in front up to `width` columns; a longer number stays whole.
+std::string RightAligned(std::uint64_t value, int width) {
+    const std::string digits = std::to_string(value);
+    const auto padding =
+        static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size())));
+    return std::string(padding, ' ') + digits;
+}
+
+}  // namespace
+
+ExtractView::ExtractView(tk::Rect bounds) : View(bounds) {
+    SetOption(tk::ViewOption::Selectable, true);
+}
+
+ExtractView::~ExtractView() = default;
+
+std::uint64_t ExtractView::FileSize() const {
+    return stream_ != nullptr ? stream_->Size() : 0;
+}
+
+void ExtractView::Refill(ExtractionPlace wanted) {
+    place_ = ClampedPlace(wanted, FileSize());
+    candidate_.Clear();
+    window_.fill(0);
+    const auto bytesPerChar = static_cast<std::size_t>(place_.bytesPerChar);
+    if (stream_ != nullptr) {
+        // A window that runs past the end of the file takes what is left of it; a read that
+        // fails leaves the bytes it did not deliver zero.
+        const std::size_t windowBytes = kGlyphCount * bytesPerChar;
+        const std::size_t count = static_cast<std::size_t>(
+            std::min<std::uint64_t>(windowBytes, FileSize() - place_.offset));
+        stream_->Seek(place_.offset);
+        stream_->Read(std::span(window_).first(count));
+    }
+    for (std::size_t code = 0; code < kGlyphCount; ++code) {
+        std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>(code * bytesPerChar),
+                    bytesPerChar, candidate_[code].begin());
+    }
+    DrawView();
+    SoftInstallFont(Views().program->GetMachine(), candidate_, kBankEdited, 0, kGlyphCount);
+}
+
+void ExtractView::Draw() {
+    tk::DrawBuffer nameRow;
+    nameRow.FillCells(0, ' ', MapColor(kLabelColor), Width());
+    const std::string shortName = ShortFileName(*Views().dos, name_);
+    nameRow.PutText(Width() - static_cast<int>(shortName.size()), shortName, MapColor(kValueColor));
+    WriteLine(0, kNameRow, Width(), 1, nameRow);
+
+    DrawLine(kTopLineRow);
+    DrawNumber(kFileSizeRow, kFileSizeLabel, FileSize());
+    DrawNumber(kOffsetRow, kOffsetLabel, place_.offset);
+    const auto bytesPerChar = static_cast<std::uint64_t>(place_.bytesPerChar);
+    DrawNumber(kWindowSizeRow, kWindowSizeLabel, kGlyphCount * bytesPerChar);
+    DrawNumber(kBytesPerCharRow, kBytesPerCharLabel, bytesPerChar);
+    DrawLine(kBottomLineRow);
+}
+
+// The value takes the columns the label leaves free. One wider than that (the size of a file of
+// a gigabyte or more) runs on to the view's edge and is cut there.
+void ExtractView::DrawNumber(int row, std::string_view label, std::uint64_t value) {
+    const int freeColumns = Width() - static_cast<int>(tk::HighlightedLength(label));
+    tk::DrawBuffer line;
+    line.PutHighlightedText(0, std::string(label) + RightAligned(value, freeColumns),
+                            MapColor(kLabelColor), MapColor(kValueColor));
+    WriteLine(0, row, Width(), 1, line);
+}
+
+void ExtractView::DrawLine(int row) {
+    tk::DrawBuffer line;
+    line.FillCells(0, kLineGlyph, MapColor(kLabelColor), Width());
+    WriteLine(0, row, Width(), 1, line);
+}
+
+tk::Palette ExtractView::GetPalette() const {
+    return kPalette;
+}
+
+bool ExtractView::HandleEvent(tk::Event& event) {
+    View::HandleEvent(event);
+    if (event.what != tk::EventKind::KeyDown) {
+        return false;
+    }
+    const bool shiftDown = IsShiftDown(Views().program->GetMachine());
+    const std::optional<ExtractionPlace> moved =
+        PlaceAfterKey(event.keyCode, shiftDown, place_, FileSize());
+    if (!moved) {
+        return false;
+    }
+    Refill(*moved);
+    return true;
+}
+
+std::size_t ExtractView::DataSize() const {
+    return sizeof(ExtractRecord);
+}
+
+void ExtractView::GetData(tk::DataWriter& out) {
+    out.Next(ExtractRecord{name_, &candidate_, static_cast<std::uint16_t>(place_.bytesPerChar)});
+}
+
+void ExtractView::SetData(tk::DataReader& in) {
+    const ExtractRecord& record = in.Next<ExtractRecord>();
+    name_ = record.name.substr(0, kMaxPathLength);
+    stream_ = std::make_unique<tk::BufferedFileStream>(*Views().dos, name_);
+    Refill({0, record.bytesPerChar});
+}
+
+}  // namespace korvelin

@@ -1,0 +1,15 @@
+// The dialog in which F6 slides a window over a file and takes what it shows as a font.
+#pragma once
+
+#include <memory>
+
+#include "dialogs/app_dialog.h"
+
+namespace korvelin {
+
+// "Вытяжка фонта": the table of the candidate font on the left, the sliding window's numbers on
+// the right (focused), and "Взять это" (the default) and "Откат" under them. Its data record is
+// one ExtractRecord, the window's.
+std::unique_ptr<AppDialog> MakeExtractionDialog();
+
+}  // namespace korvelin
