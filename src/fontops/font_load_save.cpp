@@ -1,15 +1,24 @@
 #include "fontops/font_load_save.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/application_views.h"
 #include "app/command_line.h"
-#include "dialogs/message_box.h"
+#include "app/commands.h"
+#include "dialogs/file_chooser.h"
+#include "dialogs/run_dialog.h"
+#include "fontops/file_messages.h"
 #include "fontops/font_workspace.h"
 #include "model/file_names.h"
 #include "model/font_file.h"
 #include "panels/glyph_editor_view.h"
 #include "platform/pc/cp866.h"
+#include "platform/toolkit/data_record.h"
 
 namespace korvelin {
 
@@ -17,17 +26,89 @@ using namespace cp866::literals;
 
 namespace {
 
-// The file vanished, or changed its size, between the command line's tests and the load. The
-// message names it as the user typed it.
-void ReportStartupFontRefused(dos::Dos& dos) {
-    const std::string& name = CommandLineFileAsTyped;
-    if (FileExists(dos, CommandLineFile)) {
-        MessageBox(std::string("Файл "_866) + name + std::string(" невеpного фоpмата."_866),
-                   mbError | mbCancel);
-    } else {
-        MessageBox(std::string("Файл "_866) + name + std::string("\rне найден."_866),
-                   mbError | mbCancel);
+constexpr std::string_view kLoadTitle = "Загpузка фонта"_866;
+constexpr std::string_view kSaveTitle = "Сохpанение фонта"_866;
+constexpr std::string_view kLoadingFrom = "Загpузка фонта из "_866;
+constexpr std::string_view kSavingTo = "Сохpанение фонта в "_866;
+constexpr std::string_view kSaveWildcard = "*.FNT";
+
+// FontFileName of an extracted font starts with this mark; such a font has no file of its own.
+constexpr char kExtractedMark = '+';
+
+// The wildcard the load dialog opens with: the one it ended with last time, so that a wildcard
+// the user typed there is offered again.
+std::string LoadMask = "*.F*";
+
+struct LoadedFont {
+    FontImage image;
+    CharHeight height = kMaxCharHeight;
+};
+
+bool HasFontSize(dos::Dos& dos, std::string_view name) {
+    const FontFileSize size = GetFontFileHeight(dos, name);
+    return IsValidFontHeight(size.lineCount, size.remainder);
+}
+
+// The font in the file, when its size is still a font's and every byte of it could be read. The
+// busy notice stands while it is read.
+std::optional<LoadedFont> ReadWholeFont(FontWorkspace& workspace, dos::Dos& dos,
+                                        const std::string& name) {
+    const FontFileSize size = GetFontFileHeight(dos, name);
+    if (!IsValidFontHeight(size.lineCount, size.remainder)) {
+        return std::nullopt;
     }
+    LoadedFont font{FontImage{}, size.lineCount};
+    workspace.ShowBusy(std::string(kLoadingFrom) + ShortFileName(dos, name));
+    const bool whole = ReadFontFile(dos, name, font.image, font.height);
+    workspace.HideBusy();
+    if (!whole) {
+        return std::nullopt;
+    }
+    return font;
+}
+
+// A file that cannot be read is missing; one that can is no font of a valid size, or could not
+// be read whole.
+void ReportRefusedFont(dos::Dos& dos, const std::string& name, std::string_view notFoundName,
+                       std::string_view wrongFormatName) {
+    if (FileExists(dos, name)) {
+        ReportWrongFormat(wrongFormatName);
+    } else {
+        ReportFileNotFound(notFoundName);
+    }
+}
+
+// The file chosen in the load dialog, which remembers its wildcard; empty when none was.
+std::string AskLoadName() {
+    auto chooser = std::make_unique<FileChooser>(LoadMask, std::string(kLoadTitle), HcFileDialog);
+    tk::DataRecord record{std::string()};
+    const std::uint16_t answer = RunDialog(chooser, &record, true);
+    LoadMask = chooser->Wildcard();
+    if (answer != CmdOk) {
+        return {};
+    }
+    return *record.Field<std::string>(0);
+}
+
+// Writes the working font to `name`. An existing file other than `ownFile` is overwritten only
+// when the user agrees. The name and the cleared mark are taken only once the file is in place.
+bool WriteFontTo(FontWorkspace& workspace, const std::string& name, const std::string& ownFile) {
+    if (name.empty()) {
+        return false;
+    }
+    dos::Dos& dos = *Views().dos;
+    if (name != ownFile && !ConfirmOverwrite(dos, name)) {
+        return false;
+    }
+    workspace.ShowBusy(std::string(kSavingTo) + ShortFileName(dos, name));
+    const bool written = WriteFontFile(dos, name, workspace.Font(), Views().editor->Height());
+    workspace.HideBusy();
+    if (!written) {
+        ReportNotWritten(name);
+        return false;
+    }
+    workspace.SetDocument({name, false});
+    return true;
 }
 
 }  // namespace
@@ -37,38 +118,58 @@ void LoadStartupFont(FontWorkspace& workspace) {
         return;
     }
     dos::Dos& dos = *Views().dos;
-    const FontFileSize size = GetFontFileHeight(dos, CommandLineFile);
-    FontImage image;
-    bool readWhole = false;
-    if (IsValidFontHeight(size.lineCount, size.remainder)) {
-        workspace.ShowBusy(std::string("Загpузка фонта из "_866) +
-                           ShortFileName(dos, CommandLineFile));
-        readWhole = ReadFontFile(dos, CommandLineFile, image, size.lineCount);
-        workspace.HideBusy();
-    }
-    if (!readWhole) {
-        ReportStartupFontRefused(dos);
+    const std::optional<LoadedFont> font = ReadWholeFont(workspace, dos, CommandLineFile);
+    if (!font) {
+        // The file vanished, or changed its size, between the command line's tests and the load.
+        // The message names it as the user typed it.
+        ReportRefusedFont(dos, CommandLineFile, CommandLineFileAsTyped, CommandLineFileAsTyped);
         return;
     }
-    workspace.ReplaceFont(image, size.lineCount, {CommandLineFile, false});
+    workspace.ReplaceFont(font->image, font->height, {CommandLineFile, false});
+}
+
+void LoadFont(FontWorkspace& workspace) {
+    const std::string name = AskLoadName();
+    if (name.empty()) {
+        return;
+    }
+    dos::Dos& dos = *Views().dos;
+    // A file that could not be loaded is refused before the working font is offered for saving.
+    if (!HasFontSize(dos, name)) {
+        ReportRefusedFont(dos, name, name, ShortFileName(dos, name));
+        return;
+    }
+    if (!workspace.QuerySave()) {
+        return;
+    }
+    const std::optional<LoadedFont> font = ReadWholeFont(workspace, dos, name);
+    if (!font) {
+        ReportRefusedFont(dos, name, name, ShortFileName(dos, name));
+        return;
+    }
+    workspace.ReplaceFont(font->image, font->height, {name, false});
 }
 
 bool SaveFont(FontWorkspace& workspace) {
-    const std::string name = workspace.FontFileName().substr(0, kMaxPathLength);
-    // A font without a file of its own is given a name in the save dialog first; until a name is
-    // chosen nothing is written.
-    if (name.empty() || name.front() == '+') {
-        return false;
+    const std::string ownFile = workspace.FontFileName();
+    if (ownFile.empty() || ownFile.front() == kExtractedMark) {
+        return WriteFontTo(workspace, AskSaveName(), std::string());
     }
-    dos::Dos& dos = *Views().dos;
-    workspace.ShowBusy(std::string("Сохpанение фонта в "_866) + ShortFileName(dos, name));
-    const bool written = WriteFontFile(dos, name, workspace.Font(), Views().editor->Height());
-    workspace.HideBusy();
-    if (!written) {
-        return false;
+    return WriteFontTo(workspace, ownFile, ownFile);
+}
+
+void SaveFontAs(FontWorkspace& workspace) {
+    (void)WriteFontTo(workspace, AskSaveName(), std::string());
+}
+
+std::string AskSaveName() {
+    tk::DataRecord record{std::string()};
+    auto chooser = std::make_unique<FileChooser>(std::string(kSaveWildcard),
+                                                 std::string(kSaveTitle), HcFileDialog);
+    if (RunDialogCentred(std::move(chooser), &record) != CmdOk) {
+        return {};
     }
-    workspace.SetDocument({name, false});
-    return true;
+    return *record.Field<std::string>(0);
 }
 
 }  // namespace korvelin

@@ -205,10 +205,12 @@ bool FontWorkspace::RouteCommand(std::uint16_t command) {
         case CmdExtractFont:
             ExtractFont(*this);
             return true;
-        // The font operations that work through the file dialog answer here: loading and saving
-        // under a new name. Until they exist the keys do nothing.
         case CmdLoadFont:
+            LoadFont(*this);
+            return true;
         case CmdSaveFontAs:
+            SaveFontAs(*this);
+            return true;
         default:
             return false;
     }

@@ -40,7 +40,7 @@ std::string CurrentDirectory(const dos::Dos& dos) {
 }
 
 std::string ShortFileName(const dos::Dos& dos, std::string_view name) {
-    const std::string fullPath = dos.ExpandPath(Cut(name, kMaxPathLength));
+    const std::string fullPath = dos.ExpandPath(name);
     const dos::PathParts parts = dos::Dos::SplitPath(fullPath);
     return std::string(Cut(UpperCase866(parts.name + parts.extension), kMaxPathLength));
 }

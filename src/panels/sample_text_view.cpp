@@ -10,6 +10,7 @@
 #include "panels/char_selection.h"
 #include "panels/char_table_view.h"
 #include "panels/glyph_editor_view.h"
+#include "panels/sample_files.h"
 #include "platform/toolkit/key_codes.h"
 #include "platform/toolkit/program.h"
 
@@ -249,6 +250,12 @@ bool SampleTextView::HandleCommand(std::uint16_t command) {
             return true;
         case CmdClearSampleBlock:
             FillSampleBlock(0, 0);
+            return true;
+        case CmdLoadSample:
+            LoadSampleFile(*this);
+            return true;
+        case CmdSaveSample:
+            SaveSampleFile(*this);
             return true;
         default:
             return false;

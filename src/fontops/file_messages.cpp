@@ -1,0 +1,53 @@
+#include "fontops/file_messages.h"
+
+#include <string>
+
+#include "app/commands.h"
+#include "dialogs/message_box.h"
+#include "platform/pc/cp866.h"
+
+namespace korvelin {
+
+namespace {
+
+using namespace cp866::literals;
+
+constexpr std::string_view kFile = "Файл "_866;
+
+void ReportError(std::string_view name, std::string_view what) {
+    MessageBox(std::string(kFile) + std::string(name) + std::string(what), mbError | mbCancel);
+}
+
+bool CanBeOverwritten(dos::Dos& dos, std::string_view name) {
+    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::ReadWrite);
+    if (!handle) {
+        return false;
+    }
+    (void)dos.Close(*handle);
+    return true;
+}
+
+}  // namespace
+
+void ReportFileNotFound(std::string_view name) {
+    ReportError(name, "\rне найден."_866);
+}
+
+void ReportWrongFormat(std::string_view shortName) {
+    ReportError(shortName, " невеpного фоpмата."_866);
+}
+
+void ReportNotWritten(std::string_view name) {
+    ReportError(name, "\rне записан."_866);
+}
+
+bool ConfirmOverwrite(dos::Dos& dos, std::string_view name) {
+    if (!CanBeOverwritten(dos, name)) {
+        return true;
+    }
+    return MessageBox(std::string(kFile) + std::string(name) +
+                          std::string("\rсуществует. Пеpеписать его ?"_866),
+                      mbConfirmation | mbYes | mbNo) == CmdYes;
+}
+
+}  // namespace korvelin

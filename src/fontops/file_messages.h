@@ -1,0 +1,23 @@
+// The message boxes of the file commands: a missing, a wrongly sized and an unwritten file, and
+// the question before a file is overwritten.
+#pragma once
+
+#include <string_view>
+
+#include "platform/dos/dos.h"
+
+namespace korvelin {
+
+// "Файл NAME" then, on a line of its own, "не найден.".
+void ReportFileNotFound(std::string_view name);
+// "Файл NAME.EXT невеpного фоpмата." on one line; the caller passes the short form of the name.
+void ReportWrongFormat(std::string_view shortName);
+// "Файл NAME" then "не записан.": the file on disk is as it was before the save.
+void ReportNotWritten(std::string_view name);
+
+// True when the save may go on: the file is new, or the user agreed to overwrite it. Only a file
+// that can be opened for reading and writing is asked about; a read-only one is written as a new
+// one would be, and its save fails and says so.
+bool ConfirmOverwrite(dos::Dos& dos, std::string_view name);
+
+}  // namespace korvelin

@@ -1,0 +1,107 @@
+#include "panels/sample_files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/application_views.h"
+#include "app/commands.h"
+#include "dialogs/file_chooser.h"
+#include "dialogs/run_dialog.h"
+#include "fontops/file_messages.h"
+#include "model/file_names.h"
+#include "panels/sample_text_view.h"
+#include "platform/pc/cp866.h"
+#include "platform/toolkit/data_record.h"
+
+namespace korvelin {
+
+namespace {
+
+using namespace cp866::literals;
+
+constexpr std::string_view kWildcard = "*.SMP";
+constexpr std::string_view kLoadTitle = "Загpузка пpобного текста"_866;
+constexpr std::string_view kSaveTitle = "Сохpанение пpобного текста"_866;
+
+// The file chosen in the dialog; empty when none was.
+std::string AskSampleName(std::string_view title) {
+    tk::DataRecord record{std::string()};
+    auto chooser =
+        std::make_unique<FileChooser>(std::string(kWildcard), std::string(title), HcFileDialog);
+    if (RunDialogCentred(std::move(chooser), &record) != CmdOk) {
+        return {};
+    }
+    return *record.Field<std::string>(0);
+}
+
+// Reads until the buffer is full or the file ends; the count of bytes read, or nothing when a
+// read failed.
+std::optional<std::size_t> ReadUpTo(dos::Dos& dos, dos::Handle handle,
+                                    std::span<std::uint8_t> buffer) {
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const dos::Result<std::size_t> read = dos.Read(handle, buffer.subspan(filled));
+        if (!read) {
+            return std::nullopt;
+        }
+        if (*read == 0) {
+            break;
+        }
+        filled += *read;
+    }
+    return filled;
+}
+
+// The first 336 bytes of the file, when it opens and that many can be read.
+std::optional<SampleText> ReadSampleText(dos::Dos& dos, std::string_view name) {
+    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
+    if (!handle) {
+        return std::nullopt;
+    }
+    SampleText text{};
+    const std::optional<std::size_t> read = ReadUpTo(dos, *handle, text);
+    (void)dos.Close(*handle);
+    if (!read || *read != text.size()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
+void LoadSampleFile(SampleTextView& panel) {
+    const std::string name = AskSampleName(kLoadTitle);
+    if (name.empty()) {
+        return;
+    }
+    dos::Dos& dos = *Views().dos;
+    if (!FileExists(dos, name)) {
+        ReportFileNotFound(name);
+        return;
+    }
+    const std::optional<SampleText> text = ReadSampleText(dos, name);
+    if (!text) {
+        ReportWrongFormat(ShortFileName(dos, name));
+        return;
+    }
+    panel.SetText(*text);
+}
+
+void SaveSampleFile(const SampleTextView& panel) {
+    const std::string name = AskSampleName(kSaveTitle);
+    dos::Dos& dos = *Views().dos;
+    if (name.empty() || !ConfirmOverwrite(dos, name)) {
+        return;
+    }
+    if (!dos.ReplaceFile(name, panel.Text()).Ok()) {
+        ReportNotWritten(name);
+    }
+}
+
+}  // namespace korvelin

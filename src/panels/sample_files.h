@@ -1,0 +1,18 @@
+// .SMP files: the sample text as 336 raw bytes, row by row, loaded and saved through the file
+// dialog.
+#pragma once
+
+namespace korvelin {
+
+class SampleTextView;
+
+// Ctrl-F3: the first 336 bytes of a file chosen in the file dialog become the sample text. A file
+// that is shorter, or cannot be read whole, keeps the text as it was and is reported.
+void LoadSampleFile(SampleTextView& panel);
+
+// Ctrl-F2: writes the sample text to a file chosen in the file dialog, asking before an existing
+// one is overwritten. The file is replaced only once every byte is written; a failed save leaves
+// the old one as it was and says so.
+void SaveSampleFile(const SampleTextView& panel);
+
+}  // namespace korvelin
