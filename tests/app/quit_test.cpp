@@ -93,7 +93,11 @@ const std::vector<QuitCase> kCases = {
     {"NoOnTheAdapterFont", "Tab Space Esc Tab Enter", false, Outcome::Quits},
     {"CancelKeepsRunning", "Tab Space Esc Tab Tab Enter", true, Outcome::KeepsRunning},
     {"EscInTheBoxKeepsRunning", "Tab Space Esc Esc", true, Outcome::KeepsRunning},
-    {"YesWithoutANameKeepsRunning", "Tab Space Esc Enter", false, Outcome::KeepsRunning},
+    // " Да " on a font without a file asks for one in the save dialog.
+    {"YesWithoutANameSavesThroughTheDialog", R"(Tab Space Esc Enter "new" Enter)", false,
+     Outcome::Quits},
+    {"YesWithTheDialogCancelledKeepsRunning", "Tab Space Esc Enter Esc", false,
+     Outcome::KeepsRunning},
 };
 
 class QuitTest : public testing::TestWithParam<QuitCase> {};

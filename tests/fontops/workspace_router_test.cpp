@@ -160,31 +160,13 @@ TEST(WorkspaceRouterTest, F5HidesAndShowsTheGlyphs) {
     }
 }
 
-// The keys of the operations that come with the file dialog and the other dialogs are bound
-// already and change nothing yet.
-TEST(WorkspaceRouterTest, KeysOfLaterOperationsChangeNothing) {
-    TempDir dir;
-    dir.WriteFile("FONT.FNT", DistinctFont(16));
-    const DriveResult before = RunDrive(dir, "", {"font.fnt"});
-    ASSERT_EQ(before.exitCode, 0) << before.standardError;
-    // F3, Shift-F2, Ctrl-F2, Ctrl-F3.
-    for (const std::string key : {"F3", "0x5500", "0x5F00", "0x6000"}) {
-        SCOPED_TRACE(key);
-        const DriveResult after = RunDrive(dir, key, {"font.fnt"});
-        ASSERT_EQ(after.exitCode, 0) << after.standardError;
-        EXPECT_TRUE(after.cells == before.cells);
-        EXPECT_TRUE(after.bank0 == before.bank0);
-        EXPECT_TRUE(dir.ReadFile("FONT.FNT") == DistinctFont(16));
-    }
-}
-
 // The modified mark stands in column 1 of the source header, which starts in screen column 1.
 constexpr int kSourceHeaderRow = 3;
 constexpr int kModifiedMarkColumn = 2;
 constexpr std::uint8_t kModifiedMark = 15;
 
 // F2 writes a loaded font back to its file at once and takes the modified mark away; on the
-// adapter's font, which has no file yet, it writes nothing.
+// adapter's font, which has no file yet, it writes nothing until the save dialog names one.
 TEST(WorkspaceRouterTest, F2SavesANamedFont) {
     TempDir dir;
     dir.WriteFile("FONT.FNT", DistinctFont(16));
