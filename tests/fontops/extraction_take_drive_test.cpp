@@ -90,10 +90,14 @@ TEST_F(ExtractionTakeTest, TakingMakesTheCandidateTheWorkingFont) {
     EXPECT_TRUE(dir.ReadFile("FONTSDAT.BIN") == SourceFile(kSourceSize));
     EXPECT_TRUE(dir.ReadFile("FONT.FNT") == DistinctFont(16));
 
-    // The extracted font has no file of its own yet, so leaving asks about it.
+    // The extracted font has no file of its own yet: leaving asks about it, and F2 asks for a
+    // name.
     const DriveResult leaving =
         Run(OpenExtraction("FONTSDAT.BIN") + kEightLinesOneCharIn + "Enter Alt+X");
     EXPECT_TRUE(ScreenShows(leaving, std::string("Текущий фонт возможно был"_866)));
+    const DriveResult saving =
+        Run(OpenExtraction("FONTSDAT.BIN") + kEightLinesOneCharIn + "Enter F2");
+    EXPECT_TRUE(ScreenShows(saving, std::string("СОХPАНЕНИЕ ФОНТА"_866)));
 }
 
 // The internal buffer keeps no rows below the taken height: a glyph copied from the 16-line font,
