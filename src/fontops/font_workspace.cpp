@@ -134,7 +134,7 @@ void FontWorkspace::ShowBusy(std::string_view text) {
     busyBox_ = &Insert(std::move(box));
     Unlock();
     // The file work that follows takes no input, so the notice is shown now or not at all.
-    TheMachine().Present();
+    Views().program->Present();
 }
 
 void FontWorkspace::HideBusy() {

@@ -95,6 +95,14 @@ void Program::Idle() {
     machine_.Idle();
 }
 
+void Program::Present() {
+    if (statusLine_ != nullptr) {
+        statusLine_->Update();
+    }
+    UpdateCursor();
+    machine_.Present();
+}
+
 void Program::ScreenChanged() {
     const Rect old = GetBounds();
     const Rect screen = ScreenRect();

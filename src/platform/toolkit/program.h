@@ -57,6 +57,9 @@ class Program : public Group {
     // fixed step that keeps input flowing whatever OnIdle does: the status line follows the help
     // context, the cursor is placed, and the machine's front-end may deliver input or sleep.
     void Idle();
+    // Shows the screen as it stands, status line and cursor brought up to date, without waiting
+    // for input: for work that takes none, such as a file read while a notice is up.
+    void Present();
     // The application palette: attribute bytes, entries numbered from 1.
     Palette GetPalette() const override;
 

@@ -77,6 +77,17 @@ TEST_F(StatusLineTest, ItemsWithTextFollowEachOtherFromColumnZero) {
     EXPECT_EQ(Attribute(24, 5), tk::kDefaultApplicationPalette[1]) << "normal colour";
 }
 
+// A notice presented right after a dialog closed must not show the dialog's hints: presenting
+// brings the status line up to date without an idle pass.
+TEST_F(StatusLineTest, PresentingTheScreenShowsTheStatusLineOfTheContextInUse) {
+    Focus(1001);
+    tk::View& later = Desktop().Insert(std::make_unique<ContextView>(10, 1002));
+    later.Select();
+    ASSERT_EQ(Row(24, 0, 34), " F1  Помощь   Gray+  Next   Space ");
+    program->Present();
+    EXPECT_EQ(Row(24, 0, 10), "Esc Back  ");
+}
+
 TEST_F(StatusLineTest, AContextWithoutADefinitionShowsAnEmptyLine) {
     Focus(1001);
     Focus(2000);
