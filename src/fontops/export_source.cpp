@@ -10,12 +10,11 @@
 #include "app/application_views.h"
 #include "app/commands.h"
 #include "dialogs/file_chooser.h"
-#include "dialogs/message_box.h"
 #include "dialogs/run_dialog.h"
 #include "fontops/export_dialog.h"
+#include "fontops/file_messages.h"
 #include "fontops/font_workspace.h"
 #include "fontops/source_file.h"
-#include "model/file_names.h"
 #include "panels/glyph_editor_view.h"
 #include "panels/sample_text_view.h"
 #include "platform/pc/cp866.h"
@@ -31,9 +30,6 @@ constexpr std::string_view kFontTitle = "Конвеpтоp/Фонт"_866;
 constexpr std::string_view kSampleTitle = "Конвеpтоp/Пpоба"_866;
 constexpr std::string_view kFileTitle = "Создание INC-Файла ("_866;
 constexpr std::string_view kBusyText = "Генеpация INC-файла..."_866;
-constexpr std::string_view kFile = "Файл "_866;
-constexpr std::string_view kOverwrite = "\rсуществует. Пеpеписать его ?"_866;
-constexpr std::string_view kNotWritten = "\rне записан."_866;
 
 // Indexed by the syntax code.
 constexpr std::array<std::string_view, 3> kSyntaxNames = {"Assembler", "Pascal", "C"};
@@ -64,14 +60,6 @@ std::string AskFileName(SourceSyntax syntax) {
         return {};
     }
     return *record.Field<std::string>(0);
-}
-
-bool ConfirmOverwrite(dos::Dos& dos, const std::string& name) {
-    if (!FileExists(dos, name)) {
-        return true;
-    }
-    return MessageBox(std::string(kFile) + name + std::string(kOverwrite),
-                      mbConfirmation | mbYes | mbNo) == CmdYes;
 }
 
 // The table's block, as the glyph editor mirrors it, or every code.
@@ -113,7 +101,7 @@ void ExportSource(FontWorkspace& workspace, ExportKind kind) {
                                                   : WriteSample(dos, name, *choice);
     workspace.HideBusy();
     if (!written) {
-        MessageBox(std::string(kFile) + name + std::string(kNotWritten), mbError | mbCancel);
+        ReportNotWritten(name);
     }
 }
 

@@ -334,8 +334,10 @@ TEST_P(FailedExportTest, ReportsItAndKeepsTheOldFile) {
         for (const std::string& fault : c.faults) {
             options.insert(options.end(), {"--fail-io", fault});
         }
+        // Only a file that can be written is asked about; a read-only one fails when written.
+        const bool asked = c.existing && !c.readOnly;
         const std::string keys =
-            "F7 " + ExportKeys(0, false) + (c.existing ? "Enter " : "") + (dismissed ? "Esc" : "");
+            "F7 " + ExportKeys(0, false) + (asked ? "Enter " : "") + (dismissed ? "Esc" : "");
         const DriveResult result = RunDrive(dir, keys, {"F8.FNT"}, options);
         ASSERT_EQ(result.exitCode, 0) << result.standardError;
 
