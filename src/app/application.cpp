@@ -87,6 +87,10 @@ void Application::TurnShiftChangeIntoCommand(tk::Event& event) {
         return;
     }
     lastShiftState_ = shiftState;
+    // The release is seen here even while a dialog runs, so a drag's step never outlives it.
+    if (shiftState == 0 && Views().workspace != nullptr) {
+        Views().workspace->EndDrag();
+    }
     event = tk::Event::Command(shiftState != 0 ? CmdShiftPressed : CmdShiftReleased);
 }
 

@@ -37,6 +37,9 @@ inline constexpr std::uint16_t CmdExportFont = 117;
 inline constexpr std::uint16_t CmdClearSampleBlock = 119;
 inline constexpr std::uint16_t CmdOverlayBuffer = 120;
 inline constexpr std::uint16_t CmdExtractFont = 121;
+// Undo and redo of the working font's changes.
+inline constexpr std::uint16_t CmdUndo = 122;
+inline constexpr std::uint16_t CmdRedo = 123;
 inline constexpr std::uint16_t CmdShiftPressed = 1000;
 inline constexpr std::uint16_t CmdShiftReleased = 1001;
 inline constexpr std::uint16_t CmdNextChar = 1003;

@@ -30,6 +30,9 @@ constexpr std::uint16_t kKeyAlt2 = 0x7900;
 constexpr std::uint16_t kKeyAlt3 = 0x7A00;
 constexpr std::uint16_t kKeyAltE = 0x1200;
 constexpr std::uint16_t kKeyAltEquals = 0x8300;
+constexpr std::uint16_t kKeyAltZ = 0x2C00;
+constexpr std::uint16_t kKeyAltBackspace = 0x0E00;
+constexpr std::uint16_t kKeyAltY = 0x1500;
 constexpr std::uint16_t kKeyGrayPlus = 0x4E2B;
 constexpr std::uint16_t kKeyGrayMinus = 0x4A2D;
 constexpr std::uint16_t kKeyEnter = 0x1C0D;
@@ -57,6 +60,9 @@ std::vector<tk::StatusItem> CommonPanelBindings() {
         {"", kKeyAltEquals, CmdOverlayBuffer},
         {"", kKeyF6, CmdExtractFont},
         {"", kKeyEsc, CmdExit},
+        {"", kKeyAltZ, CmdUndo},
+        {"", kKeyAltBackspace, CmdUndo},
+        {"", kKeyAltY, CmdRedo},
         {std::string("~ F1 ~ Помощь"_866), kKeyF1, CmdHelp},
     };
 }

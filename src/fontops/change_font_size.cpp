@@ -26,7 +26,7 @@ void ChangeFontSize(FontWorkspace& workspace) {
     FontImage resized = workspace.Font();
     ResizeGlyphs(resized, 0, height);
     Views().editor->ClipBufferRows(height);
-    workspace.ReplaceFont(resized, height, {workspace.FontFileName(), true});
+    workspace.ChangeHeight(resized, height);
 }
 
 }  // namespace korvelin

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,6 +50,14 @@ bool Forward(tk::View* panel, std::uint16_t command) {
     return tk::Message(panel, tk::EventKind::Command, command);
 }
 
+CharHeight EditorHeight() {
+    return Views().editor != nullptr ? Views().editor->Height() : kMaxCharHeight;
+}
+
+CharSelection TableBlock() {
+    return Views().table != nullptr ? Views().table->Selection() : CharSelection{};
+}
+
 bool Focus(tk::View* panel) {
     if (panel == nullptr) {
         return false;
@@ -73,18 +82,62 @@ FontWorkspace::~FontWorkspace() {
 }
 
 void FontWorkspace::EditGlyphs(int first, int last, const std::function<void(FontImage&)>& edit) {
+    history_.RecordEdit(font_, first, last, TableBlock());
     edit(font_);
-    SoftInstallFont(TheMachine(), font_, kBankEdited, first, last - first + 1);
-    if (!document_.fontModified) {
-        document_.fontModified = true;
-        Redraw(Views().fontSourceHeader);
-    }
-    Redraw(Views().editor);
+    ShowEdit(first, last);
+}
+
+void FontWorkspace::DragGlyphs(int first, int last, const std::function<void(FontImage&)>& edit) {
+    history_.RecordDragMove(font_, first, last, TableBlock());
+    edit(font_);
+    ShowEdit(first, last);
+}
+
+void FontWorkspace::EndDrag() {
+    history_.EndDrag();
+}
+
+void FontWorkspace::ChangeHeight(const FontImage& image, CharHeight height) {
+    history_.RecordHeightChange(font_, EditorHeight());
+    font_ = image;
+    ShowWholeFont(height);
+    FollowHistory();
 }
 
 void FontWorkspace::ReplaceFont(const FontImage& image, CharHeight height, DocumentState document) {
     font_ = image;
     document_ = std::move(document);
+    history_.Restart(!document_.fontModified);
+    ShowWholeFont(height);
+}
+
+void FontWorkspace::SetDocument(DocumentState document) {
+    document_ = std::move(document);
+    history_.SetSaved(!document_.fontModified);
+    Redraw(Views().fontSourceHeader);
+}
+
+void FontWorkspace::Undo() {
+    CharHeight height = EditorHeight();
+    if (const std::optional<RestoredStep> step = history_.Undo(font_, height)) {
+        ShowRestored(*step, height);
+    }
+}
+
+void FontWorkspace::Redo() {
+    CharHeight height = EditorHeight();
+    if (const std::optional<RestoredStep> step = history_.Redo(font_, height)) {
+        ShowRestored(*step, height);
+    }
+}
+
+void FontWorkspace::ShowEdit(int first, int last) {
+    SoftInstallFont(TheMachine(), font_, kBankEdited, first, last - first + 1);
+    FollowHistory();
+    Redraw(Views().editor);
+}
+
+void FontWorkspace::ShowWholeFont(CharHeight height) {
     if (Views().editor != nullptr) {
         Views().editor->SetEditorHeight(height);
     }
@@ -95,9 +148,28 @@ void FontWorkspace::ReplaceFont(const FontImage& image, CharHeight height, Docum
     SoftInstallFont(TheMachine(), font_, kBankEdited, 0, kGlyphCount);
 }
 
-void FontWorkspace::SetDocument(DocumentState document) {
-    document_ = std::move(document);
-    Redraw(Views().fontSourceHeader);
+void FontWorkspace::ShowRestored(const RestoredStep& step, CharHeight height) {
+    if (step.heightChanged) {
+        // As after F4, the internal buffer keeps no rows that the height hides.
+        if (Views().editor != nullptr) {
+            Views().editor->ClipBufferRows(height);
+        }
+        ShowWholeFont(height);
+        FollowHistory();
+        return;
+    }
+    if (Views().table != nullptr) {
+        Views().table->SelectBlock(step.block);
+    }
+    ShowEdit(step.first, step.last);
+}
+
+void FontWorkspace::FollowHistory() {
+    const bool modified = !history_.AtSavedState();
+    if (modified != document_.fontModified) {
+        document_.fontModified = modified;
+        Redraw(Views().fontSourceHeader);
+    }
 }
 
 // A modified font is never dropped without the question, whether it has a file or came from the
@@ -210,6 +282,12 @@ bool FontWorkspace::RouteCommand(std::uint16_t command) {
             return true;
         case CmdSaveFontAs:
             SaveFontAs(*this);
+            return true;
+        case CmdUndo:
+            Undo();
+            return true;
+        case CmdRedo:
+            Redo();
             return true;
         default:
             return false;

@@ -3,9 +3,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "fontops/font_history.h"
+#include "model/console_font.h"
+#include "model/console_font_file.h"
 #include "model/font_image.h"
 #include "platform/toolkit/desktop.h"
 
@@ -20,6 +24,12 @@ struct DocumentState {
     // else: the file it was loaded from or last saved to.
     std::string fontFileName;
     bool fontModified = false;
+    // How the font's own file is written: raw, or as a console font, plain or in gzip.
+    FontFileFormat fileFormat = FontFileFormat::Raw;
+    // What the console font it came from holds besides the 256 glyphs shown: glyphs 256..511,
+    // the Unicode table, the header's settings. Kept through a save as raw, so that a later save
+    // as PSF has them again; nothing for a font that never was a console font.
+    std::optional<ConsoleFontExtras> consoleExtras;
 };
 
 class FontWorkspace : public tk::Desktop {
@@ -33,20 +43,37 @@ class FontWorkspace : public tk::Desktop {
     bool FontModified() const { return document_.fontModified; }
     bool GlyphsHidden() const { return glyphsHidden_; }
 
-    // Every change of the working font passes through one of these two, whatever made it. They
-    // change the image and the document state, install what changed into bank 0 and redraw the
-    // views that show it; the panels never install glyphs or redraw one another themselves.
+    // Every change of the working font passes through here, whatever made it. These change the
+    // image and the document state, install what changed into bank 0 and redraw the views that
+    // show it; the panels never install glyphs or redraw one another themselves. Each change but
+    // a new document is a step of the font's history, and the modified mark follows that history:
+    // it is clear exactly while the font is as it was last saved or loaded.
     //
     // An edit of the glyphs first..last (inclusive): `edit` changes the image, then those slots
-    // reach bank 0, the font is marked modified (the source header shows the mark from the first
-    // edit on) and the glyph editor redraws.
+    // reach bank 0, the mark follows (the source header shows it from the first edit on) and the
+    // glyph editor redraws.
     void EditGlyphs(int first, int last, const std::function<void(FontImage&)>& edit);
-    // A new document: a load, a height change, an extraction. The image and the height are taken
-    // whole, the editor takes the height with its marker at (0, 0), the table's block collapses to
-    // code 0 whatever the Shift keys do, all 256 glyphs reach bank 0 and the headers redraw.
+    // As EditGlyphs for one move of a Shift drag: all the moves of one drag are one step, up to
+    // EndDrag, which the application calls when the last Shift key goes up.
+    void DragGlyphs(int first, int last, const std::function<void(FontImage&)>& edit);
+    void EndDrag();
+    // A height change (F4): `image`, cut or extended to `height`, replaces the font as one step.
+    // The name stays; the editor, the table, the headers and bank 0 follow as after a new
+    // document.
+    void ChangeHeight(const FontImage& image, CharHeight height);
+    // A new document: a load, an extraction. The image and the height are taken whole, the editor
+    // takes the height with its marker at (0, 0), the table's block collapses to code 0 whatever
+    // the Shift keys do, all 256 glyphs reach bank 0 and the headers redraw. The history starts
+    // afresh.
     void ReplaceFont(const FontImage& image, CharHeight height, DocumentState document);
-    // The document state alone changes (a save); the source header redraws.
+    // The document state alone changes (a save); the source header redraws. An unmodified state
+    // becomes the one at which undo and redo clear the mark.
     void SetDocument(DocumentState document);
+    // The last step is taken back, or the last one taken back is made again: its glyphs reach
+    // bank 0 and the table shows its block again; a height change resizes the editor as F4 does.
+    // With nothing to take back or make again, nothing changes.
+    void Undo();
+    void Redo();
 
     // Whether the caller may replace or drop the working font: a modified font is offered for
     // saving first.
@@ -63,9 +90,18 @@ class FontWorkspace : public tk::Desktop {
     // Sends a panel command on to its panel, moves the focus, or runs a font operation; false
     // when the command is none of the workspace's.
     bool RouteCommand(std::uint16_t command);
+    // The image has changed in slots first..last: they reach bank 0 and the editor redraws.
+    void ShowEdit(int first, int last);
+    // A new height, or a step back over one: the editor takes the height, the table's block
+    // collapses to code 0, the headers redraw and all 256 glyphs reach bank 0.
+    void ShowWholeFont(CharHeight height);
+    void ShowRestored(const RestoredStep& step, CharHeight height);
+    // The modified mark follows the history; the source header redraws when it changes.
+    void FollowHistory();
 
     FontImage font_;
     DocumentState document_;
+    FontHistory history_;
     bool glyphsHidden_ = false;
     BusyBox* busyBox_ = nullptr;
     ShadowView* busyShadow_ = nullptr;

@@ -100,8 +100,12 @@ void CharTableView::SetCurrentChar(int code) {
 }
 
 void CharTableView::ResetCurrentChar(int code) {
-    selection_.current = static_cast<std::int16_t>(WrapCode(code));
-    selection_.anchor = selection_.current;
+    const auto wrapped = static_cast<std::int16_t>(WrapCode(code));
+    SelectBlock({wrapped, wrapped});
+}
+
+void CharTableView::SelectBlock(CharSelection selection) {
+    selection_ = selection;
     ShowSelection();
     DrawView();
 }

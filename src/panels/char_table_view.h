@@ -21,6 +21,9 @@ class CharTableView : public tk::View {
     // What the font operations use after a new font arrives: the block collapses to `code`
     // whatever the Shift keys do; then as SetCurrentChar, and the table redraws.
     void ResetCurrentChar(int code);
+    // The block comes back as it was (an undo shows the block its step changed); then as
+    // ResetCurrentChar.
+    void SelectBlock(CharSelection selection);
 
     void Draw() override;
     tk::Palette GetPalette() const override;

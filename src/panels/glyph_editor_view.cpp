@@ -80,7 +80,7 @@ void GlyphEditorView::MoveMarker(int x, int y) {
     markerX_ = x;
     markerY_ = y;
     if (IsShiftDown(Views().program->GetMachine())) {
-        EditBlock([&](FontImage& font) {
+        Views().workspace->DragGlyphs(first_, last_, [&](FontImage& font) {
             PaintPoint(font, left, drawValue_);
             PaintPoint(font, reached, drawValue_);
         });

@@ -38,7 +38,8 @@ class GlyphEditorView : public tk::View {
 
   private:
     // The marker wraps around the grid's edges. While a Shift key is down the move paints the
-    // cell it leaves and the cell it reaches with drawValue_, in every glyph of the block.
+    // cell it leaves and the cell it reaches with drawValue_, in every glyph of the block; all
+    // the moves of one drag make one step of the font's history.
     void MoveMarker(int x, int y);
     // The pixel under the marker in the glyph shown, which is the block's highest.
     bool PointAtMarker() const;

@@ -1,0 +1,91 @@
+// The working font's history: a snapshot of what each change touched, for undo and redo.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "model/font_image.h"
+#include "panels/char_selection.h"
+
+namespace korvelin {
+
+// What an undo or a redo gave back, so that the workspace can install it and show it.
+struct RestoredStep {
+    int first = 0;
+    int last = 0;
+    // A height change resizes the editor; any other step leaves the height alone.
+    bool heightChanged = false;
+    // The table's block when an edit was made; a height change collapses it to code 0 instead.
+    CharSelection block;
+};
+
+// Each step keeps the slots it touched and the height as they are on its far side: before the
+// change while the step can be undone, after it once it has been. Undo and redo both swap that
+// snapshot with the font, so a step costs one copy of its slots, never two.
+class FontHistory {
+  public:
+    // Enough for thousands of steps on a whole font (8 KiB each); the oldest go first beyond it.
+    static constexpr std::size_t kMemoryLimit = std::size_t{64} << 20;
+
+    explicit FontHistory(std::size_t memoryLimit = kMemoryLimit);
+
+    // Call before `font` changes in slots first..last: the change becomes a step of its own, and
+    // the steps that could be redone are dropped.
+    void RecordEdit(const FontImage& font, int first, int last, CharSelection block);
+    // As RecordEdit for one move of a Shift drag: the moves of one drag, up to EndDrag, make one
+    // step. Another change, an undo, a redo or a save between two moves closes it.
+    void RecordDragMove(const FontImage& font, int first, int last, CharSelection block);
+    void EndDrag();
+    // Call before a new height replaces `font` and `height`: all 256 slots make the step.
+    void RecordHeightChange(const FontImage& font, CharHeight height);
+
+    // Takes the font back over the last step, or forward over the next one; nothing when there
+    // is none.
+    std::optional<RestoredStep> Undo(FontImage& font, CharHeight& height);
+    std::optional<RestoredStep> Redo(FontImage& font, CharHeight& height);
+
+    // A new document: no steps. `saved` tells whether the font now is the one in its file.
+    void Restart(bool saved);
+    // The font now is the one in its file (`saved`), or no state of the history is.
+    void SetSaved(bool saved);
+    // Whether the font is as it was when last saved or loaded.
+    bool AtSavedState() const { return savedAt_ == position_; }
+
+    std::size_t UndoCount() const { return position_; }
+    std::size_t RedoCount() const { return steps_.size() - position_; }
+    // What the steps take: their snapshots and their own records.
+    std::size_t MemoryUsed() const { return memoryUsed_; }
+
+  private:
+    struct Step {
+        int first = 0;
+        int last = 0;
+        bool heightChange = false;
+        CharHeight height = kMaxCharHeight;  // kept by a height change only
+        CharSelection block;
+        std::vector<GlyphSlot> slots;  // first..last
+    };
+
+    static std::size_t Cost(const Step& step);
+    void Push(Step step);
+    // The open drag's step grows to cover first..last too, with those slots as `font` has them.
+    void Widen(const FontImage& font, int first, int last);
+    void DropRedoSteps();
+    void DropOldestWhileOverLimit();
+    // The step's snapshot and the font's state trade places.
+    static RestoredStep Swap(Step& step, FontImage& font, CharHeight& height);
+
+    std::size_t memoryLimit_;
+    std::size_t memoryUsed_ = 0;
+    // steps_[0..position_) can be undone, steps_[position_..) redone.
+    std::deque<Step> steps_;
+    std::size_t position_ = 0;
+    // The position whose state is the file's; none when no state left in the history is.
+    std::optional<std::size_t> savedAt_ = 0;
+    // The last step is the drag under way, and its next move joins it.
+    bool dragOpen_ = false;
+};
+
+}  // namespace korvelin
