@@ -1,8 +1,9 @@
 # Entry points: `make run` builds and starts the editor, `make test` builds and runs every test,
 # `make bench` runs the benchmarks. Missing Debian packages are installed first.
 
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth xdotool x11-apps python3
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev xvfb xauth xdotool x11-apps python3 \
+            console-data kbd
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test

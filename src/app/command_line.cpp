@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
+#include <optional>
+
 #include "app/command_line_error.h"
 #include "app/font_table_screen.h"
+#include "model/console_font_file.h"
 #include "model/file_names.h"
-#include "model/font_file.h"
 #include "model/font_image.h"
 #include "video/adapter_operations.h"
 
@@ -33,27 +35,26 @@ void ReadSwitchesAndName(const dos::Dos& dos) {
     }
 }
 
-// Returns the font's height; every other outcome ends the program. The existence test comes
-// first, so a missing file is never reported as a bad format.
-CharHeight ValidateFontFile(dos::Dos& dos) {
+// Returns only for a file that can be loaded as a font; every other outcome ends the program.
+// The existence test comes first, so a missing file is never reported as a bad format.
+void ValidateFontFile(dos::Dos& dos) {
     if (!FileExists(dos, CommandLineFile)) {
         CommandLineError(dos, CommandLineFileAsTyped + " not found.");
     }
-    const FontFileSize size = GetFontFileHeight(dos, CommandLineFile);
-    if (!IsValidFontHeight(size.lineCount, size.remainder)) {
+    if (!CanLoadFontFile(dos, CommandLineFile)) {
         CommandLineError(dos, "File " + CommandLineFileAsTyped + ". No valid format.");
     }
-    return size.lineCount;
 }
 
 // A file that passed both tests and still cannot be read whole is reported like one that
-// cannot be opened: a half-read font is never installed.
-FontImage ReadCommandLineFont(dos::Dos& dos, CharHeight height) {
-    FontImage font;
-    if (!ReadFontFile(dos, CommandLineFile, font, height)) {
+// cannot be opened: a half-read font is never installed. A console font gives its first 256
+// glyphs.
+FontImage ReadCommandLineFont(dos::Dos& dos) {
+    const std::optional<FontFileContents> font = LoadFontFile(dos, CommandLineFile);
+    if (!font) {
         CommandLineError(dos, CommandLineFileAsTyped + " not found.");
     }
-    return font;
+    return font->image;
 }
 
 // Only the glyphs change: the mode and its character height stay, so a short font shows blank
@@ -95,12 +96,12 @@ void ParseCommandLine(pc::Machine& machine, dos::Dos& dos) {
     if ((InstallRequested || ViewRequested) && CommandLineFile.empty()) {
         CommandLineError(dos, "File name expected.");
     }
-    const CharHeight height = ValidateFontFile(dos);
+    ValidateFontFile(dos);
     if (InstallRequested) {
-        InstallFont(machine, dos, ReadCommandLineFont(dos, height));
+        InstallFont(machine, dos, ReadCommandLineFont(dos));
     }
     if (ViewRequested) {
-        ViewFont(machine, dos, ReadCommandLineFont(dos, height));
+        ViewFont(machine, dos, ReadCommandLineFont(dos));
     }
 }
 

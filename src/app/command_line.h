@@ -10,7 +10,7 @@
 namespace korvelin {
 
 // Set once by ParseCommandLine and read by the interactive start for the whole run.
-// The font file named on the command line, upper-cased and known to exist with a valid size;
+// The font file named on the command line, upper-cased and known to exist and to hold a font;
 // empty when none was named. It is the DOS name that opens the file, which for a host path is
 // not what the user typed.
 extern std::string CommandLineFile;

@@ -14,8 +14,9 @@
 #include "dialogs/run_dialog.h"
 #include "fontops/file_messages.h"
 #include "fontops/font_workspace.h"
+#include "model/console_font_file.h"
 #include "model/file_names.h"
-#include "model/font_file.h"
+#include "model/glyph_transforms.h"
 #include "panels/glyph_editor_view.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
@@ -39,32 +40,19 @@ constexpr char kExtractedMark = '+';
 // the user typed there is offered again.
 std::string LoadMask = "*.F*";
 
-struct LoadedFont {
-    FontImage image;
-    CharHeight height = kMaxCharHeight;
-};
-
-bool HasFontSize(dos::Dos& dos, std::string_view name) {
-    const FontFileSize size = GetFontFileHeight(dos, name);
-    return IsValidFontHeight(size.lineCount, size.remainder);
+// The font in the file, when it is still one the program takes and every byte of it could be
+// read. The busy notice stands while it is read.
+std::optional<FontFileContents> ReadWholeFont(FontWorkspace& workspace, dos::Dos& dos,
+                                              const std::string& name) {
+    workspace.ShowBusy(std::string(kLoadingFrom) + ShortFileName(dos, name));
+    std::optional<FontFileContents> font = LoadFontFile(dos, name);
+    workspace.HideBusy();
+    return font;
 }
 
-// The font in the file, when its size is still a font's and every byte of it could be read. The
-// busy notice stands while it is read.
-std::optional<LoadedFont> ReadWholeFont(FontWorkspace& workspace, dos::Dos& dos,
-                                        const std::string& name) {
-    const FontFileSize size = GetFontFileHeight(dos, name);
-    if (!IsValidFontHeight(size.lineCount, size.remainder)) {
-        return std::nullopt;
-    }
-    LoadedFont font{FontImage{}, size.lineCount};
-    workspace.ShowBusy(std::string(kLoadingFrom) + ShortFileName(dos, name));
-    const bool whole = ReadFontFile(dos, name, font.image, font.height);
-    workspace.HideBusy();
-    if (!whole) {
-        return std::nullopt;
-    }
-    return font;
+// The document of a font just read from `name`: unmodified, in the file's own format.
+DocumentState LoadedDocument(const std::string& name, FontFileContents& font) {
+    return {name, false, font.format, std::move(font.consoleExtras)};
 }
 
 // A file that cannot be read is missing; one that can is no font of a valid size, or could not
@@ -100,14 +88,28 @@ bool WriteFontTo(FontWorkspace& workspace, const std::string& name, const std::s
     if (name != ownFile && !ConfirmOverwrite(dos, name)) {
         return false;
     }
+    // The font's own file keeps its format; a new name chooses one.
+    DocumentState saved = workspace.Document();
+    const FontFileContents contents{
+        workspace.Font(), Views().editor->Height(),
+        name == saved.fontFileName ? saved.fileFormat : SaveFormatForName(name),
+        saved.consoleExtras};
     workspace.ShowBusy(std::string(kSavingTo) + ShortFileName(dos, name));
-    const bool written = WriteFontFile(dos, name, workspace.Font(), Views().editor->Height());
+    const bool written = SaveFontFile(dos, name, contents);
     workspace.HideBusy();
     if (!written) {
         ReportNotWritten(name);
         return false;
     }
-    workspace.SetDocument({name, false});
+    saved.fontFileName = name;
+    saved.fontModified = false;
+    saved.fileFormat = contents.format;
+    if (saved.consoleExtras && saved.consoleExtras->upperGlyphs &&
+        contents.format != FontFileFormat::Raw) {
+        // The file now holds the upper glyphs at the font's height, and so does the document.
+        ResizeGlyphs(*saved.consoleExtras->upperGlyphs, 0, contents.height);
+    }
+    workspace.SetDocument(std::move(saved));
     return true;
 }
 
@@ -118,14 +120,14 @@ void LoadStartupFont(FontWorkspace& workspace) {
         return;
     }
     dos::Dos& dos = *Views().dos;
-    const std::optional<LoadedFont> font = ReadWholeFont(workspace, dos, CommandLineFile);
+    std::optional<FontFileContents> font = ReadWholeFont(workspace, dos, CommandLineFile);
     if (!font) {
         // The file vanished, or changed its size, between the command line's tests and the load.
         // The message names it as the user typed it.
         ReportRefusedFont(dos, CommandLineFile, CommandLineFileAsTyped, CommandLineFileAsTyped);
         return;
     }
-    workspace.ReplaceFont(font->image, font->height, {CommandLineFile, false});
+    workspace.ReplaceFont(font->image, font->height, LoadedDocument(CommandLineFile, *font));
 }
 
 void LoadFont(FontWorkspace& workspace) {
@@ -135,19 +137,19 @@ void LoadFont(FontWorkspace& workspace) {
     }
     dos::Dos& dos = *Views().dos;
     // A file that could not be loaded is refused before the working font is offered for saving.
-    if (!HasFontSize(dos, name)) {
+    if (!CanLoadFontFile(dos, name)) {
         ReportRefusedFont(dos, name, name, ShortFileName(dos, name));
         return;
     }
     if (!workspace.QuerySave()) {
         return;
     }
-    const std::optional<LoadedFont> font = ReadWholeFont(workspace, dos, name);
+    std::optional<FontFileContents> font = ReadWholeFont(workspace, dos, name);
     if (!font) {
         ReportRefusedFont(dos, name, name, ShortFileName(dos, name));
         return;
     }
-    workspace.ReplaceFont(font->image, font->height, {name, false});
+    workspace.ReplaceFont(font->image, font->height, LoadedDocument(name, *font));
 }
 
 bool SaveFont(FontWorkspace& workspace) {

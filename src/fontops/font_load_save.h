@@ -1,4 +1,4 @@
-// Moving the working font between the workspace and raw font files.
+// Moving the working font between the workspace and font files: raw, or PSF console fonts.
 #pragma once
 
 #include <string>

@@ -38,11 +38,15 @@ FontFileSize GetFontFileHeight(dos::Dos& dos, std::string_view name) {
     if (!size) {
         return {};
     }
+    return FontFileSizeOf(*size);
+}
+
+FontFileSize FontFileSizeOf(std::uint64_t bytes) {
     // The size is taken whole: cut to 32 bits, a host file of 4 GB and 4096 bytes would pass
     // for a 16-line font.
-    const std::uint64_t lines = *size / kBytesPerLine;
+    const std::uint64_t lines = bytes / kBytesPerLine;
     return {lines > kOversizeLineCount - 1 ? kOversizeLineCount : static_cast<int>(lines),
-            static_cast<int>(*size % kBytesPerLine)};
+            static_cast<int>(bytes % kBytesPerLine)};
 }
 
 bool IsValidFontHeight(int height, int remainder) {

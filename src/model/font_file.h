@@ -18,6 +18,8 @@ struct FontFileSize {
 
 // The line count and remainder of the file's size; a file that cannot be opened counts as empty.
 FontFileSize GetFontFileHeight(dos::Dos& dos, std::string_view name);
+// The same of a size in bytes.
+FontFileSize FontFileSizeOf(std::uint64_t bytes);
 
 // A font file holds whole glyphs of 4 to 16 lines.
 bool IsValidFontHeight(int height, int remainder);

@@ -77,6 +77,9 @@ std::filesystem::path DriveExecutable() {
 std::filesystem::path WindowExecutable() {
     return FromEnvironment("KORVELIN_WINDOW", KORVELIN_WINDOW_PATH);
 }
+std::filesystem::path FontToolExecutable() {
+    return FromEnvironment("KORVELIN_FONT", KORVELIN_FONT_PATH);
+}
 std::filesystem::path SourceDirectory() {
     return FromEnvironment("KORVELIN_SOURCE_DIR", KORVELIN_SOURCE_PATH);
 }

@@ -21,6 +21,7 @@ ProcessResult RunProcess(const std::filesystem::path& program,
 // Paths of the built executables, as the test runner passes them in the environment.
 std::filesystem::path DriveExecutable();
 std::filesystem::path WindowExecutable();
+std::filesystem::path FontToolExecutable();
 std::filesystem::path SourceDirectory();
 
 }  // namespace testsupport

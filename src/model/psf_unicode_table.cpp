@@ -1,0 +1,208 @@
+#include "model/psf_unicode_table.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace korvelin {
+
+namespace {
+
+constexpr char32_t kPsf1SequenceStart = 0xFFFE;
+constexpr char32_t kPsf1GlyphEnd = 0xFFFF;
+constexpr std::uint8_t kPsf2SequenceStart = 0xFE;
+constexpr std::uint8_t kPsf2GlyphEnd = 0xFF;
+constexpr char32_t kLargestCodePoint = 0x10FFFF;
+constexpr char32_t kLargestPsf1CodePoint = 0xFFFD;
+
+// Reads one glyph's entries from a stream of units, after which `end` tells it is done.
+class GlyphEntries {
+  public:
+    void Add(char32_t codePoint) {
+        if (inSequence_) {
+            glyph_.sequences.back().push_back(codePoint);
+        } else {
+            glyph_.codePoints.push_back(codePoint);
+        }
+    }
+    void StartSequence() {
+        inSequence_ = true;
+        glyph_.sequences.emplace_back();
+    }
+    GlyphCharacters Take() {
+        inSequence_ = false;
+        return std::exchange(glyph_, {});
+    }
+
+  private:
+    GlyphCharacters glyph_;
+    bool inSequence_ = false;
+};
+
+std::optional<UnicodeTable> DecodePsf1(std::span<const std::uint8_t> bytes, int glyphCount) {
+    UnicodeTable table;
+    GlyphEntries entries;
+    for (std::size_t at = 0; at + 1 < bytes.size() && static_cast<int>(table.size()) < glyphCount;
+         at += 2) {
+        const char32_t unit = bytes[at] | static_cast<char32_t>(bytes[at + 1]) << 8;
+        if (unit == kPsf1GlyphEnd) {
+            table.push_back(entries.Take());
+        } else if (unit == kPsf1SequenceStart) {
+            entries.StartSequence();
+        } else {
+            entries.Add(unit);
+        }
+    }
+    if (static_cast<int>(table.size()) < glyphCount) {
+        return std::nullopt;
+    }
+    return table;
+}
+
+// One UTF-8 character from `at`, which moves past it; nothing for a broken or overlong one.
+std::optional<char32_t> NextUtf8(std::span<const std::uint8_t> bytes, std::size_t& at) {
+    const std::uint8_t lead = bytes[at];
+    int length = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        length = 1;
+        value = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (at + static_cast<std::size_t>(length) > bytes.size()) {
+        return std::nullopt;
+    }
+    for (int i = 1; i < length; ++i) {
+        const std::uint8_t next = bytes[at + static_cast<std::size_t>(i)];
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        value = value << 6 | (next & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[length] || value > kLargestCodePoint) {
+        return std::nullopt;
+    }
+    at += static_cast<std::size_t>(length);
+    return value;
+}
+
+std::optional<UnicodeTable> DecodePsf2(std::span<const std::uint8_t> bytes, int glyphCount) {
+    UnicodeTable table;
+    GlyphEntries entries;
+    std::size_t at = 0;
+    while (at < bytes.size() && static_cast<int>(table.size()) < glyphCount) {
+        if (bytes[at] == kPsf2GlyphEnd) {
+            table.push_back(entries.Take());
+            ++at;
+        } else if (bytes[at] == kPsf2SequenceStart) {
+            entries.StartSequence();
+            ++at;
+        } else if (const std::optional<char32_t> codePoint = NextUtf8(bytes, at)) {
+            entries.Add(*codePoint);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (static_cast<int>(table.size()) < glyphCount) {
+        return std::nullopt;
+    }
+    return table;
+}
+
+void PutPsf1Unit(std::vector<std::uint8_t>& out, char32_t unit) {
+    out.push_back(static_cast<std::uint8_t>(unit));
+    out.push_back(static_cast<std::uint8_t>(unit >> 8));
+}
+
+void PutUtf8(std::vector<std::uint8_t>& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<std::uint8_t>(0xC0 | c >> 6));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<std::uint8_t>(0xE0 | c >> 12));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (c >> 6 & 0x3F)));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<std::uint8_t>(0xF0 | c >> 18));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (c >> 12 & 0x3F)));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (c >> 6 & 0x3F)));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+    }
+}
+
+bool FitsPsf1(char32_t c) {
+    return c <= kLargestPsf1CodePoint;
+}
+
+EncodedUnicodeTable EncodePsf1(const UnicodeTable& table) {
+    EncodedUnicodeTable encoded;
+    for (const GlyphCharacters& glyph : table) {
+        for (const char32_t c : glyph.codePoints) {
+            if (FitsPsf1(c)) {
+                PutPsf1Unit(encoded.bytes, c);
+            } else {
+                ++encoded.droppedCodePoints;
+            }
+        }
+        for (const std::vector<char32_t>& sequence : glyph.sequences) {
+            const auto tooLarge = std::count_if(sequence.begin(), sequence.end(),
+                                                [](char32_t c) { return !FitsPsf1(c); });
+            if (tooLarge > 0) {
+                encoded.droppedCodePoints += static_cast<int>(tooLarge);
+                continue;
+            }
+            encoded.hasSequences = true;
+            PutPsf1Unit(encoded.bytes, kPsf1SequenceStart);
+            for (const char32_t c : sequence) {
+                PutPsf1Unit(encoded.bytes, c);
+            }
+        }
+        PutPsf1Unit(encoded.bytes, kPsf1GlyphEnd);
+    }
+    return encoded;
+}
+
+EncodedUnicodeTable EncodePsf2(const UnicodeTable& table) {
+    EncodedUnicodeTable encoded;
+    for (const GlyphCharacters& glyph : table) {
+        for (const char32_t c : glyph.codePoints) {
+            PutUtf8(encoded.bytes, c);
+        }
+        for (const std::vector<char32_t>& sequence : glyph.sequences) {
+            encoded.hasSequences = true;
+            encoded.bytes.push_back(kPsf2SequenceStart);
+            for (const char32_t c : sequence) {
+                PutUtf8(encoded.bytes, c);
+            }
+        }
+        encoded.bytes.push_back(kPsf2GlyphEnd);
+    }
+    return encoded;
+}
+
+}  // namespace
+
+std::optional<UnicodeTable> DecodeUnicodeTable(PsfVersion version,
+                                               std::span<const std::uint8_t> bytes,
+                                               int glyphCount) {
+    return version == PsfVersion::Psf1 ? DecodePsf1(bytes, glyphCount)
+                                       : DecodePsf2(bytes, glyphCount);
+}
+
+EncodedUnicodeTable EncodeUnicodeTable(PsfVersion version, const UnicodeTable& table) {
+    return version == PsfVersion::Psf1 ? EncodePsf1(table) : EncodePsf2(table);
+}
+
+}  // namespace korvelin

@@ -1,0 +1,98 @@
+#include "model/psf_unicode_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace korvelin {
+namespace {
+
+std::span<const std::uint8_t> AsBytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string AsString(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+// Three glyphs: 'A' alone; 'B', U+00E9 and the sequence e + combining acute; nothing.
+const UnicodeTable kTable = {
+    {{U'A'}, {}},
+    {{U'B', U'\u00E9'}, {{U'e', U'\u0301'}}},
+    {{}, {}},
+};
+
+const std::string kPsf1 = std::string(
+    "\x41\x00\xFF\xFF"
+    "\x42\x00\xE9\x00\xFE\xFF\x65\x00\x01\x03\xFF\xFF"
+    "\xFF\xFF",
+    18);
+const std::string kPsf2 =
+    "A\xFF"
+    "B\xC3\xA9\xFE"
+    "e\xCC\x81\xFF"
+    "\xFF";
+
+TEST(PsfUnicodeTableTest, ReadsAndWritesBothVersions) {
+    for (const auto& [version, bytes] :
+         {std::pair{PsfVersion::Psf1, kPsf1}, std::pair{PsfVersion::Psf2, kPsf2}}) {
+        SCOPED_TRACE(static_cast<int>(version));
+        const std::optional<UnicodeTable> table = DecodeUnicodeTable(version, AsBytes(bytes), 3);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(*table, kTable);
+        const EncodedUnicodeTable encoded = EncodeUnicodeTable(version, kTable);
+        EXPECT_EQ(AsString(encoded.bytes), bytes);
+        EXPECT_TRUE(encoded.hasSequences);
+        EXPECT_EQ(encoded.droppedCodePoints, 0);
+    }
+}
+
+// Bytes after the last glyph's end are no part of the table.
+TEST(PsfUnicodeTableTest, StopsAfterTheLastGlyph) {
+    const std::optional<UnicodeTable> table =
+        DecodeUnicodeTable(PsfVersion::Psf2, AsBytes(kPsf2 + "junk\xFE\xFF"), 3);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table, kTable);
+}
+
+// PSF1 holds 16-bit units: a character above U+FFFF is left out, with any sequence holding it.
+TEST(PsfUnicodeTableTest, Psf1LeavesOutCharactersAboveFFFF) {
+    const UnicodeTable wide = {{{U'A', U'\U0001F600'}, {{U'x', U'\U0001F600'}, {U'y'}}}};
+    const EncodedUnicodeTable encoded = EncodeUnicodeTable(PsfVersion::Psf1, wide);
+    EXPECT_EQ(encoded.droppedCodePoints, 2);
+    EXPECT_EQ(AsString(encoded.bytes), std::string("\x41\x00\xFE\xFF\x79\x00\xFF\xFF", 8));
+    const EncodedUnicodeTable utf8 = EncodeUnicodeTable(PsfVersion::Psf2, wide);
+    EXPECT_EQ(utf8.droppedCodePoints, 0);
+    const std::optional<UnicodeTable> back = DecodeUnicodeTable(PsfVersion::Psf2, utf8.bytes, 1);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, wide);
+}
+
+TEST(PsfUnicodeTableTest, RefusesATableCutShortOrBroken) {
+    struct Case {
+        const char* name;
+        PsfVersion version;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"psf1 one glyph short", PsfVersion::Psf1, kPsf1.substr(0, 16)},
+        {"psf1 half a unit", PsfVersion::Psf1, kPsf1.substr(0, 17)},
+        {"psf2 one glyph short", PsfVersion::Psf2, kPsf2.substr(0, kPsf2.size() - 1)},
+        {"psf2 character cut", PsfVersion::Psf2,
+         "A\xFF"
+         "B\xC3"},
+        {"psf2 stray continuation byte", PsfVersion::Psf2, "\x80\xFF\xFF\xFF"},
+        {"psf2 overlong form", PsfVersion::Psf2, "\xC0\x81\xFF\xFF\xFF"},
+        {"psf2 beyond U+10FFFF", PsfVersion::Psf2, "\xF4\x90\x80\x80\xFF\xFF\xFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(DecodeUnicodeTable(c.version, AsBytes(c.bytes), 3));
+    }
+}
+
+}  // namespace
+}  // namespace korvelin

@@ -1,0 +1,310 @@
+#include "bdf_font.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace fonttool {
+
+namespace {
+
+using korvelin::ConsoleFont;
+using korvelin::kGlyphCount;
+
+constexpr std::string_view kSignature = "STARTFONT";
+constexpr int kGlyphWidth = 8;
+constexpr int kMostGlyphs = 2 * kGlyphCount;
+
+// A box of pixels: its size, and its lower left corner from the origin (y up, as BDF has it).
+struct Box {
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// The lines of the file, one at a time, split into the keyword and the words after it.
+class BdfLines {
+  public:
+    explicit BdfLines(std::span<const std::uint8_t> bytes)
+        : text_(reinterpret_cast<const char*>(bytes.data()), bytes.size()) {}
+
+    bool Next() {
+        while (at_ < text_.size()) {
+            const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+            std::string_view line = text_.substr(at_, end - at_);
+            at_ = end + 1;
+            ++number_;
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            words_.clear();
+            std::size_t start = line.find_first_not_of(" \t");
+            while (start != std::string_view::npos) {
+                const std::size_t stop = std::min(line.find_first_of(" \t", start), line.size());
+                words_.push_back(line.substr(start, stop - start));
+                start = line.find_first_not_of(" \t", stop);
+            }
+            if (!words_.empty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string_view Keyword() const { return words_.front(); }
+    std::size_t WordCount() const { return words_.size(); }
+    std::optional<int> Number(std::size_t index) const {
+        if (index >= words_.size()) {
+            return std::nullopt;
+        }
+        int value = 0;
+        const std::string_view word = words_[index];
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size()) {
+            return std::nullopt;
+        }
+        return value;
+    }
+    std::optional<Box> BoxFromWords() const {
+        const std::optional<int> w = Number(1), h = Number(2), x = Number(3), y = Number(4);
+        if (!w || !h || !x || !y || *w < 0 || *h < 0) {
+            return std::nullopt;
+        }
+        return Box{*w, *h, *x, *y};
+    }
+    int LineNumber() const { return number_; }
+
+  private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int number_ = 0;
+    std::vector<std::string_view> words_;
+};
+
+Failure ErrorAt(const BdfLines& lines, const std::string& what) {
+    return Failure{"BDF line " + std::to_string(lines.LineNumber()) + ": " + what};
+}
+
+std::optional<std::uint32_t> HexRow(std::string_view word) {
+    std::uint32_t value = 0;
+    if (word.size() > 8) {
+        return std::nullopt;
+    }
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    if (error != std::errc() || end != word.data() + word.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The glyphs read so far, in 512 slots, with which codes were given.
+struct GlyphSheet {
+    std::vector<korvelin::GlyphSlot> slots = std::vector<korvelin::GlyphSlot>(kMostGlyphs);
+    int highestCode = -1;
+    int leftOut = 0;
+};
+
+class BdfReader {
+  public:
+    BdfReader(std::span<const std::uint8_t> bytes, std::vector<std::string>& notes)
+        : lines_(bytes), notes_(notes) {}
+
+    Outcome<ConsoleFont> Read() {
+        if (!lines_.Next() || lines_.Keyword() != kSignature) {
+            return Failure{"not a BDF font: no STARTFONT line"};
+        }
+        while (lines_.Next()) {
+            const std::string_view keyword = lines_.Keyword();
+            if (keyword == "FONTBOUNDINGBOX") {
+                if (Outcome<Done> box = ReadFontBox(); !box) {
+                    return Failure{box.Message()};
+                }
+            } else if (keyword == "STARTCHAR") {
+                if (Outcome<Done> glyph = ReadGlyph(); !glyph) {
+                    return Failure{glyph.Message()};
+                }
+            } else if (keyword == "ENDFONT") {
+                return Finish();
+            }
+        }
+        return Failure{"truncated BDF font: no ENDFONT line"};
+    }
+
+  private:
+    Outcome<Done> ReadFontBox() {
+        const std::optional<Box> box = lines_.BoxFromWords();
+        if (!box) {
+            return ErrorAt(lines_, "FONTBOUNDINGBOX needs four numbers");
+        }
+        if (box->width != kGlyphWidth) {
+            return ErrorAt(lines_, "BDF glyphs " + std::to_string(box->width) +
+                                       " pixels wide are not supported: only 8");
+        }
+        if (box->height < korvelin::kMinCharHeight || box->height > korvelin::kMaxCharHeight) {
+            return ErrorAt(lines_, "BDF glyphs " + std::to_string(box->height) +
+                                       " lines high are not supported: only 4 to 16");
+        }
+        fontBox_ = box;
+        return Done{};
+    }
+
+    Outcome<Done> ReadGlyph() {
+        if (!fontBox_) {
+            return ErrorAt(lines_, "a glyph before the FONTBOUNDINGBOX line");
+        }
+        std::optional<int> code;
+        std::optional<Box> box;
+        while (lines_.Next()) {
+            const std::string_view keyword = lines_.Keyword();
+            if (keyword == "ENCODING") {
+                code = lines_.Number(1);
+            } else if (keyword == "BBX") {
+                box = lines_.BoxFromWords();
+                if (!box) {
+                    return ErrorAt(lines_, "BBX needs four numbers");
+                }
+            } else if (keyword == "BITMAP") {
+                if (!code || !box) {
+                    return ErrorAt(lines_, "a BITMAP before the glyph's ENCODING and BBX");
+                }
+                return ReadBitmap(*code, *box);
+            } else if (keyword == "ENDCHAR" || keyword == "STARTCHAR") {
+                return ErrorAt(lines_, "a glyph without a BITMAP");
+            }
+        }
+        return Failure{"truncated BDF font: it ends inside a glyph"};
+    }
+
+    // Rows from the top of the glyph's box; the font's box puts its top row at row 0.
+    Outcome<Done> ReadBitmap(int code, const Box& box) {
+        const bool kept = code >= 0 && code < kMostGlyphs;
+        const int top = (fontBox_->height + fontBox_->y) - (box.y + box.height);
+        const int left = box.x - fontBox_->x;
+        const int rowBits = (box.width + 7) / 8 * 8;
+        for (int row = 0; row < box.height; ++row) {
+            if (!lines_.Next()) {
+                return Failure{"truncated BDF font: it ends inside a glyph's BITMAP"};
+            }
+            const std::optional<std::uint32_t> bits =
+                rowBits <= 32 ? HexRow(lines_.Keyword()) : std::nullopt;
+            if (!bits) {
+                return ErrorAt(lines_, "a BITMAP row that is no hexadecimal row of the BBX");
+            }
+            for (int column = 0; column < box.width; ++column) {
+                if ((*bits >> (rowBits - 1 - column) & 1) == 0) {
+                    continue;
+                }
+                const int y = top + row;
+                const int x = left + column;
+                if (y < 0 || y >= fontBox_->height || x < 0 || x >= kGlyphWidth) {
+                    return ErrorAt(lines_, "glyph " + std::to_string(code) +
+                                               " reaches outside the FONTBOUNDINGBOX");
+                }
+                if (kept) {
+                    sheet_.slots[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] |=
+                        static_cast<std::uint8_t>(0x80 >> x);
+                }
+            }
+        }
+        if (!lines_.Next() || lines_.Keyword() != "ENDCHAR") {
+            return ErrorAt(lines_, "a glyph's BITMAP has more rows than its BBX");
+        }
+        if (kept) {
+            sheet_.highestCode = std::max(sheet_.highestCode, code);
+        } else {
+            ++sheet_.leftOut;
+        }
+        return Done{};
+    }
+
+    Outcome<ConsoleFont> Finish() {
+        if (!fontBox_) {
+            return Failure{"damaged BDF font: no FONTBOUNDINGBOX line"};
+        }
+        if (sheet_.leftOut > 0) {
+            notes_.push_back(std::to_string(sheet_.leftOut) +
+                             " glyphs with codes outside 0 to 511 are left out");
+        }
+        ConsoleFont font;
+        font.height = fontBox_->height;
+        std::copy_n(sheet_.slots.begin(), kGlyphCount, font.glyphs.slots.begin());
+        if (sheet_.highestCode >= kGlyphCount) {
+            font.extras.upperGlyphs.emplace();
+            std::copy_n(sheet_.slots.begin() + kGlyphCount, kGlyphCount,
+                        font.extras.upperGlyphs->slots.begin());
+        }
+        return font;
+    }
+
+    BdfLines lines_;
+    std::vector<std::string>& notes_;
+    std::optional<Box> fontBox_;
+    GlyphSheet sheet_;
+};
+
+// XLFD fields hold no "-".
+std::string FamilyName(const std::string& name) {
+    std::string family = name.empty() ? "korvelin" : name;
+    std::replace(family.begin(), family.end(), '-', '_');
+    return family;
+}
+
+}  // namespace
+
+bool HasBdfSignature(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
+
+Outcome<ConsoleFont> DecodeBdf(std::span<const std::uint8_t> bytes,
+                               std::vector<std::string>& notes) {
+    BdfReader reader(bytes, notes);
+    return reader.Read();
+}
+
+EncodedFont EncodeBdf(const ConsoleFont& font, const std::string& name) {
+    const int height = font.height;
+    const int descent = height / 4;
+    // The scalable width at 75 dots per inch and a point size of the pixel height.
+    const int scalableWidth = kGlyphWidth * 1000 * 72 / (height * 75);
+    std::ostringstream out;
+    out << "STARTFONT 2.1\n"
+        << "FONT -KORVELIN-" << FamilyName(name) << "-Medium-R-Normal--" << height << '-'
+        << height * 10 << "-75-75-C-80-FontSpecific-0\n"
+        << "SIZE " << height << " 75 75\n"
+        << "FONTBOUNDINGBOX 8 " << height << " 0 " << -descent << '\n'
+        << "STARTPROPERTIES 3\n"
+        << "FONT_ASCENT " << height - descent << '\n'
+        << "FONT_DESCENT " << descent << '\n'
+        << "SPACING \"C\"\n"
+        << "ENDPROPERTIES\n"
+        << "CHARS " << font.GlyphCount() << '\n';
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (int code = 0; code < font.GlyphCount(); ++code) {
+        const korvelin::FontImage& image =
+            code < kGlyphCount ? font.glyphs : *font.extras.upperGlyphs;
+        const korvelin::GlyphSlot& slot = image[static_cast<std::size_t>(code % kGlyphCount)];
+        out << "STARTCHAR glyph" << code << "\nENCODING " << code << "\nSWIDTH " << scalableWidth
+            << " 0\nDWIDTH 8 0\nBBX 8 " << height << " 0 " << -descent << "\nBITMAP\n";
+        for (int row = 0; row < height; ++row) {
+            const std::uint8_t bits = slot[static_cast<std::size_t>(row)];
+            out << kHex[bits >> 4] << kHex[bits & 0x0F] << '\n';
+        }
+        out << "ENDCHAR\n";
+    }
+    out << "ENDFONT\n";
+    const std::string text = out.str();
+    EncodedFont encoded;
+    encoded.bytes.assign(text.begin(), text.end());
+    if (font.HasUnicodeTable()) {
+        encoded.notes.push_back(
+            "the BDF font's encodings are the glyph codes: the font's Unicode table is left out");
+    }
+    return encoded;
+}
+
+}  // namespace fonttool
