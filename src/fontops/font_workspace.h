@@ -29,7 +29,7 @@ struct DocumentState {
     // What the console font it came from holds besides the 256 glyphs shown: glyphs 256..511,
     // the Unicode table, the header's settings. Kept through a save as raw, so that a later save
     // as PSF has them again; nothing for a font that never was a console font.
-    std::optional<ConsoleFontExtras> consoleExtras;
+    std::optional<ConsoleFontExtras> consoleExtras{};
 };
 
 class FontWorkspace : public tk::Desktop {
