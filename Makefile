@@ -1,5 +1,6 @@
 # Entry points: `make run` builds and starts the editor, `make test` builds and runs every test,
-# `make bench` runs the benchmarks. Missing Debian packages are installed first.
+# `make bench` runs the benchmarks, `make soak` a million random keys through the whole program,
+# `make fuzz` every fuzz target for FUZZ_S seconds. Missing Debian packages are installed first.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xauth xdotool x11-apps python3 \
@@ -8,6 +9,13 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+SOAK_DIR := build/soak
+FUZZ_DIR := build/fuzz
+# libFuzzer comes with clang's runtime libraries.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+SOAK_KEYS ?= 1000000
+SOAK_LANES ?= 4
+FUZZ_S ?= 60
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -39,6 +47,22 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKORVELIN_BENCHMARKS=ON >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target korvelin_bench
 	./$(BENCH_DIR)/bench/korvelin_bench
+
+.PHONY: soak fuzz
+
+# Optimised with the sanitizers on, sessions run in SOAK_LANES processes at once; SOAK_SEED
+# repeats a run.
+soak: deps
+	cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_SANITIZE=ON -DKORVELIN_TESTS=ON >/dev/null
+	cmake --build $(SOAK_DIR) -j $(JOBS) --target korvelin-soak
+	./$(SOAK_DIR)/tests/korvelin-soak --keys $(SOAK_KEYS) --lanes $(SOAK_LANES) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
+fuzz: deps
+	$(MAKE) deps PACKAGES="$(FUZZ_PACKAGES)"
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DKORVELIN_SANITIZE=ON -DKORVELIN_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target korvelin_fuzzers
+	tests/fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_S)
 
 format:
 	find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,5 +1,7 @@
 # One place for the flags every target of the project gets, and for how a layer library is made.
 option(KORVELIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# The fuzz build (clang): every object carries libFuzzer's coverage counters.
+option(KORVELIN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 
 function(korvelin_configure_target target)
     target_compile_features(${target} PUBLIC cxx_std_20)
@@ -8,6 +10,9 @@ function(korvelin_configure_target target)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+    if(KORVELIN_FUZZ)
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
 endfunction()
 

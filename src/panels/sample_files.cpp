@@ -58,7 +58,8 @@ std::optional<std::size_t> ReadUpTo(dos::Dos& dos, dos::Handle handle,
     return filled;
 }
 
-// The first 336 bytes of the file, when it opens and that many can be read.
+}  // namespace
+
 std::optional<SampleText> ReadSampleText(dos::Dos& dos, std::string_view name) {
     const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
     if (!handle) {
@@ -72,8 +73,6 @@ std::optional<SampleText> ReadSampleText(dos::Dos& dos, std::string_view name) {
     }
     return text;
 }
-
-}  // namespace
 
 void LoadSampleFile(SampleTextView& panel) {
     const std::string name = AskSampleName(kLoadTitle);

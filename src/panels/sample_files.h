@@ -2,9 +2,18 @@
 // dialog.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "panels/sample_text_view.h"
+#include "platform/dos/dos.h"
+
 namespace korvelin {
 
 class SampleTextView;
+
+// The first 336 bytes of the file, when it opens and that many can be read.
+std::optional<SampleText> ReadSampleText(dos::Dos& dos, std::string_view name);
 
 // Ctrl-F3: the first 336 bytes of a file chosen in the file dialog become the sample text. A file
 // that is shorter, or cannot be read whole, keeps the text as it was and is reported.

@@ -1,0 +1,110 @@
+#include "soak/invariants.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/application_views.h"
+#include "fontops/extract_view.h"
+#include "fontops/font_workspace.h"
+#include "panels/glyph_editor_view.h"
+#include "platform/pc/text_memory.h"
+#include "platform/toolkit/group.h"
+#include "platform/toolkit/program.h"
+
+namespace soak {
+
+namespace {
+
+bool ShowsExtractionCandidate(const tk::View& view) {
+    if (dynamic_cast<const korvelin::ExtractView*>(&view) != nullptr) {
+        return true;
+    }
+    const auto* group = dynamic_cast<const tk::Group*>(&view);
+    if (group == nullptr) {
+        return false;
+    }
+    return std::ranges::any_of(group->Subviews(), [](const tk::Subview& subview) {
+        return ShowsExtractionCandidate(*subview);
+    });
+}
+
+std::string CheckBankZero(const pc::Machine& machine, const korvelin::FontWorkspace& workspace) {
+    if (workspace.GlyphsHidden() || ShowsExtractionCandidate(*korvelin::Views().program)) {
+        return {};
+    }
+    const auto bank = machine.Vga().generator.Bank(0);
+    const auto font = workspace.Font().Bytes();
+    if (std::memcmp(bank.data(), font.data(), bank.size()) != 0) {
+        const auto at = std::ranges::mismatch(bank, font).in1 - bank.begin();
+        return "bank 0 differs from the working font at glyph " +
+               std::to_string(at / korvelin::kSlotBytes) + ", row " +
+               std::to_string(at % korvelin::kSlotBytes);
+    }
+    return {};
+}
+
+std::string CheckHeight(const korvelin::FontWorkspace& workspace,
+                        const korvelin::GlyphEditorView& editor) {
+    const korvelin::CharHeight height = editor.Height();
+    if (height < korvelin::kMinCharHeight || height > korvelin::kMaxCharHeight) {
+        return "the height is " + std::to_string(height);
+    }
+    if (editor.Size() != tk::Point{16, height}) {
+        return "the glyph editor is " + std::to_string(editor.Size().x) + " x " +
+               std::to_string(editor.Size().y) + " for height " + std::to_string(height);
+    }
+    for (int code = 0; code < korvelin::kGlyphCount; ++code) {
+        const korvelin::GlyphSlot& slot = workspace.Font()[static_cast<std::size_t>(code)];
+        if (std::any_of(slot.begin() + height, slot.end(), [](std::uint8_t row) { return row; })) {
+            return "glyph " + std::to_string(code) + " has rows past the height " +
+                   std::to_string(height);
+        }
+    }
+    return {};
+}
+
+std::string CheckScreen(const pc::Machine& machine, const tk::Program& program) {
+    const tk::Point screen{pc::kTextColumns, machine.Vga().crtc.Rows()};
+    if (program.Size() != screen) {
+        return "the program is " + std::to_string(program.Size().x) + " x " +
+               std::to_string(program.Size().y) + " on a screen of " + std::to_string(screen.x) +
+               " x " + std::to_string(screen.y);
+    }
+    return {};
+}
+
+// What the views draw from scratch is what the screen shows: no cell is left over from a view
+// that went, and none was written past the views.
+std::string CheckNoStaleCells(pc::Machine& machine, tk::Program& program) {
+    const pc::TextMemory before = machine.Vga().text;
+    program.DrawView();
+    const pc::TextMemory& after = machine.Vga().text;
+    for (int row = 0; row < machine.Vga().crtc.Rows(); ++row) {
+        for (int column = 0; column < pc::kTextColumns; ++column) {
+            if (before.At(row, column) != after.At(row, column)) {
+                return "the cell at row " + std::to_string(row) + ", column " +
+                       std::to_string(column) + " is not what the views draw";
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CheckInvariants(pc::Machine& machine) {
+    const korvelin::ApplicationViews& views = korvelin::Views();
+    if (views.program == nullptr || views.workspace == nullptr || views.editor == nullptr) {
+        return {};
+    }
+    for (std::string problem :
+         {CheckBankZero(machine, *views.workspace), CheckHeight(*views.workspace, *views.editor),
+          CheckScreen(machine, *views.program), CheckNoStaleCells(machine, *views.program)}) {
+        if (!problem.empty()) {
+            return problem;
+        }
+    }
+    return {};
+}
+
+}  // namespace soak
