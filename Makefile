@@ -33,7 +33,7 @@ deps:
 
 release: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target korvelin korvelin-drive
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target korvelin korvelin-drive korvelin-font
 
 run: release
 	./$(RELEASE_DIR)/korvelin $(ARGS)

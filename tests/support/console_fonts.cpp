@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "support/run_process.h"
 
@@ -29,8 +28,26 @@ std::uint32_t Word(const std::string& bytes, std::size_t offset) {
     return word;
 }
 
-// The header's facts; nothing for a file that is no PSF font.
-std::optional<ConsoleFontFile> Examine(const std::filesystem::path& path) {
+}  // namespace
+
+std::vector<std::filesystem::path> InstalledConsoleFontPaths() {
+    std::vector<std::filesystem::path> paths;
+    for (const std::filesystem::path& folder : kFontFolders) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() &&
+                (name.ends_with(".psf") || name.ends_with(".psfu") || name.ends_with(".psf.gz") ||
+                 name.ends_with(".psfu.gz"))) {
+                paths.push_back(entry.path());
+            }
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+ConsoleFontFile ReadConsoleFontFile(const std::filesystem::path& path) {
     ConsoleFontFile font;
     font.path = path;
     const std::string file = ReadWhole(path);
@@ -43,42 +60,23 @@ std::optional<ConsoleFontFile> Examine(const std::filesystem::path& path) {
         font.glyphCount = (psf[2] & 0x01) != 0 ? 512 : 256;
         font.height = static_cast<unsigned char>(psf[3]);
         font.width = 8;
-        return font;
-    }
-    if (psf.size() >= 32 && psf.starts_with("\x72\xB5\x4A\x86")) {
+    } else if (psf.size() >= 32 && psf.starts_with("\x72\xB5\x4A\x86")) {
         font.version = 2;
         font.headerSize = static_cast<int>(Word(psf, 8));
         font.glyphCount = static_cast<int>(Word(psf, 16));
         font.height = static_cast<int>(Word(psf, 24));
         font.width = static_cast<int>(Word(psf, 28));
-        return font;
+    } else {
+        font.version = 0;
     }
-    return std::nullopt;
+    return font;
 }
 
-std::vector<ConsoleFontFile> FindEditableFonts() {
-    std::vector<ConsoleFontFile> fonts;
-    for (const std::filesystem::path& folder : kFontFolders) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            if (!entry.is_regular_file() ||
-                entry.path().filename().string().find(".psf") == std::string::npos) {
-                continue;
-            }
-            std::optional<ConsoleFontFile> font = Examine(entry.path());
-            if (font && font->width == 8 && font->height >= 4 && font->height <= 16) {
-                fonts.push_back(std::move(*font));
-            }
-        }
-    }
-    std::sort(fonts.begin(), fonts.end(),
-              [](const ConsoleFontFile& a, const ConsoleFontFile& b) { return a.path < b.path; });
-    return fonts;
+bool ConsoleFontFile::Editable() const {
+    return version != 0 && width == 8 && height >= 4 && height <= 16;
 }
 
-}  // namespace
-
-std::string ConsoleFontFile::TestName() const {
+std::string FontTestName(const std::filesystem::path& path) {
     std::string name;
     for (const char c : path.filename().string()) {
         name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
@@ -92,7 +90,16 @@ std::string ConsoleFontFile::Glyph(int code, int rows) const {
 }
 
 const std::vector<ConsoleFontFile>& EditableConsoleFonts() {
-    static const std::vector<ConsoleFontFile> fonts = FindEditableFonts();
+    static const std::vector<ConsoleFontFile> fonts = [] {
+        std::vector<ConsoleFontFile> editable;
+        for (const std::filesystem::path& path : InstalledConsoleFontPaths()) {
+            ConsoleFontFile font = ReadConsoleFontFile(path);
+            if (font.Editable()) {
+                editable.push_back(std::move(font));
+            }
+        }
+        return editable;
+    }();
     return fonts;
 }
 

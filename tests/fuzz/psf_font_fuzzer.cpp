@@ -1,0 +1,72 @@
+// The PSF reader and the Unicode-table reader over any bytes: a font that reads writes back the
+// same bytes, with no row set past its height; a table that reads writes back one that reads the
+// same.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "fuzz/fuzz_files.h"
+#include "model/psf_font.h"
+#include "model/psf_unicode_table.h"
+
+namespace {
+
+using korvelin::ConsoleFont;
+using korvelin::FontImage;
+
+bool RowsPastTheHeightAreZero(const FontImage& image, int height) {
+    return std::all_of(image.slots.begin(), image.slots.end(), [&](const korvelin::GlyphSlot& s) {
+        return std::all_of(s.begin() + height, s.end(), [](std::uint8_t b) { return b == 0; });
+    });
+}
+
+void CheckFont(const ConsoleFont& font, std::span<const std::uint8_t> bytes) {
+    if (font.height < korvelin::kMinCharHeight || font.height > korvelin::kMaxCharHeight) {
+        fuzz::Broken("a font of a height outside 4..16 was taken");
+    }
+    if (!RowsPastTheHeightAreZero(font.glyphs, font.height) ||
+        (font.extras.upperGlyphs &&
+         !RowsPastTheHeightAreZero(*font.extras.upperGlyphs, font.height))) {
+        fuzz::Broken("a row past the height is set");
+    }
+    const std::vector<std::uint8_t> encoded = korvelin::EncodePsf(font);
+    if (!std::equal(encoded.begin(), encoded.end(), bytes.begin(), bytes.end())) {
+        fuzz::Broken("a font read and written again differs from its file");
+    }
+}
+
+void CheckTable(korvelin::PsfVersion version, std::span<const std::uint8_t> bytes, int glyphs) {
+    const std::optional<korvelin::UnicodeTable> table =
+        korvelin::DecodeUnicodeTable(version, bytes, glyphs);
+    if (!table) {
+        return;
+    }
+    if (static_cast<int>(table->size()) != glyphs) {
+        fuzz::Broken("a table holds another number of glyphs than asked for");
+    }
+    const korvelin::EncodedUnicodeTable encoded = korvelin::EncodeUnicodeTable(version, *table);
+    const std::optional<korvelin::UnicodeTable> again =
+        korvelin::DecodeUnicodeTable(version, encoded.bytes, glyphs);
+    if (encoded.droppedCodePoints == 0 && (!again || *again != *table)) {
+        fuzz::Broken("a table written and read again differs");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    const korvelin::PsfDecoded decoded = korvelin::DecodePsf(bytes);
+    if (decoded.font.has_value() != (decoded.error == korvelin::PsfError::None)) {
+        fuzz::Broken("a font was given with an error, or none without one");
+    }
+    if (decoded.font) {
+        CheckFont(*decoded.font, bytes);
+        CheckTable(decoded.font->extras.version, decoded.font->extras.unicodeTable,
+                   decoded.font->GlyphCount());
+    }
+    const int glyphs = size > 0 ? data[0] % 4 + 1 : 1;
+    CheckTable(korvelin::PsfVersion::Psf1, bytes, glyphs);
+    CheckTable(korvelin::PsfVersion::Psf2, bytes, glyphs);
+    return 0;
+}
