@@ -1,8 +1,11 @@
 // Every writer of the program failing at every byte: a font save, a sample save and a source
 // export, with the write failing after k bytes for every k up to the new file's size, and with
 // the new file's creation and the rename failing. Each time the box says so, the old file is byte
-// for byte the old one, no temporary file is left, and the font keeps its mark.
+// for byte the old one, no temporary file is left, and the font keeps its mark. A writer killed
+// on the way leaves the old file or the new one.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -143,6 +146,28 @@ TEST_P(FailureSweepTest, EveryFailureLosesNothing) {
     const DriveResult result = RunWriter(whole, pastTheEnd);
     EXPECT_EQ(result.exitCode, 0) << result.standardError;
     EXPECT_TRUE(whole.ReadFile(writer.target) == newContents);
+}
+
+// Killed in the middle of the save (before the new file is created, after k of its bytes, before
+// the rename), the writer leaves the old file or the new one, never a mix of the two.
+TEST_P(FailureSweepTest, AKilledSaveLeavesTheOldFileOrTheNew) {
+    const Writer& writer = GetParam();
+    TempDir dir;
+    ASSERT_EQ(RunWriter(dir, {&writer, {}}).exitCode, 0);
+    const std::string newContents = dir.ReadFile(writer.target);
+    const std::size_t size = newContents.size();
+    for (const std::string& rule : std::vector<std::string>{
+             "create:kill", "write:after=0:kill", "write:after=1:kill",
+             "write:after=" + std::to_string(size / 2) + ":kill",
+             "write:after=" + std::to_string(size - 1) + ":kill",
+             "write:after=" + std::to_string(size) + ":kill", "replace:kill"}) {
+        SCOPED_TRACE(rule);
+        TempDir killed;
+        const DriveResult result = RunWriter(killed, {&writer, {rule}});
+        EXPECT_EQ(result.exitCode, 128 + SIGKILL);
+        const std::string left = killed.ReadFile(writer.target);
+        EXPECT_TRUE(left == writer.oldContents || left == newContents);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, FailureSweepTest, testing::ValuesIn(Writers()),

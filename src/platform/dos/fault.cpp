@@ -40,6 +40,15 @@ bool MovesBytes(Operation operation) {
 }  // namespace
 
 std::optional<Fault> ParseFault(std::string_view text) {
+    constexpr std::string_view kKills = ":kill";
+    if (text.ends_with(kKills)) {
+        std::optional<Fault> fault = ParseFault(text.substr(0, text.size() - kKills.size()));
+        if (fault && !fault->kills) {
+            fault->kills = true;
+            return fault;
+        }
+        return std::nullopt;
+    }
     const std::size_t colon = text.find(':');
     const std::optional<Operation> operation = OperationNamed(text.substr(0, colon));
     if (!operation) {

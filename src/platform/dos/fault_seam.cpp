@@ -1,8 +1,22 @@
 #include "platform/dos/fault_seam.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace dos {
+
+namespace {
+
+// SIGKILL cannot be caught: nothing of the program runs after it, no cleanup, no flush.
+void KillIfAsked(const Fault& fault) {
+    if (fault.kills) {
+        ::kill(::getpid(), SIGKILL);
+    }
+}
+
+}  // namespace
 
 void FaultSeam::Inject(const Fault& fault) {
     armed_.push_back({fault});
@@ -15,8 +29,10 @@ void FaultSeam::Clear() {
 std::optional<Error> FaultSeam::FailCall(Operation operation) {
     bool fails = false;
     for (Armed& armed : armed_) {
-        if (armed.fault.operation == operation && armed.fault.afterBytes < 0) {
-            fails |= ++armed.callsSeen == armed.fault.call;
+        if (armed.fault.operation == operation && armed.fault.afterBytes < 0 &&
+            ++armed.callsSeen == armed.fault.call) {
+            KillIfAsked(armed.fault);
+            fails = true;
         }
     }
     return fails ? std::optional<Error>(InjectedError(operation)) : std::nullopt;
@@ -38,6 +54,9 @@ void FaultSeam::BytesMoved(Operation operation, std::size_t count) {
     for (Armed& armed : armed_) {
         if (armed.fault.operation == operation && armed.fault.afterBytes >= 0) {
             armed.bytesSeen += static_cast<std::int64_t>(count);
+            if (armed.bytesSeen >= armed.fault.afterBytes) {
+                KillIfAsked(armed.fault);
+            }
         }
     }
 }

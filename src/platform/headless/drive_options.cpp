@@ -25,7 +25,8 @@ constexpr std::string_view kUsage =
     "  --start-rows N       start in 25 (default), 28, 33, 43 or 50 rows\n"
     "  --start-mode M       start in BIOS mode 3 (default), 2 or 7\n"
     "  --fail-io RULE       make a DOS file call fail (repeatable); RULE is OPERATION,\n"
-    "                       OPERATION:call=N or OPERATION:after=N, e.g. write:after=100\n"
+    "                       OPERATION:call=N or OPERATION:after=N, e.g. write:after=100;\n"
+    "                       :kill at the end kills the process there instead\n"
     "  --help               this text\n"
     "\n"
     "Script tokens: key names (Esc Enter Tab Backspace Space Ins Del Home End PgUp PgDn Up\n"
@@ -119,7 +120,7 @@ const std::array<OptionRule, 12>& Rules() {
                  [](DriveOptions& o, std::string_view v) -> std::optional<std::string> {
                      const std::optional<dos::Fault> fault = dos::ParseFault(v);
                      if (!fault) {
-                         return "--fail-io takes a RULE, OPERATION[:call=N|:after=N] with "
+                         return "--fail-io takes a RULE, OPERATION[:call=N|:after=N][:kill] with "
                                 "OPERATION one of open, create, read, write, replace, not " +
                                 std::string(v);
                      }

@@ -1,5 +1,7 @@
 #include "platform/dos/fault.h"
 
+#include <signal.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -32,6 +34,7 @@ TEST_P(ParseFaultTest, ReadsTheOperationAndWhenItFails) {
         EXPECT_EQ(parsed->operation, GetParam().fault->operation);
         EXPECT_EQ(parsed->call, GetParam().fault->call);
         EXPECT_EQ(parsed->afterBytes, GetParam().fault->afterBytes);
+        EXPECT_EQ(parsed->kills, GetParam().fault->kills);
     }
 }
 
@@ -49,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"open:call=2x", std::nullopt}, ParseCase{"open:call", std::nullopt},
         ParseCase{"open:", std::nullopt}, ParseCase{"write:size=3", std::nullopt},
         ParseCase{"Write", std::nullopt}, ParseCase{"delete", std::nullopt},
-        ParseCase{"", std::nullopt}));
+        ParseCase{"", std::nullopt},
+        ParseCase{"write:after=7:kill", Fault{Operation::Write, 1, 7, true}},
+        ParseCase{"replace:kill", Fault{Operation::Replace, 1, -1, true}},
+        ParseCase{"create:call=2:kill", Fault{Operation::Create, 2, -1, true}},
+        ParseCase{"write:kill:kill", std::nullopt}, ParseCase{"kill", std::nullopt},
+        ParseCase{":kill", std::nullopt}, ParseCase{"write:after=7:kil", std::nullopt}));
 
 class FaultTest : public dostest::DosTest {};
 
@@ -78,6 +86,30 @@ TEST_F(FaultTest, AWriteFaultAfterSomeBytesWritesThemAndThenReportsAFullDisk) {
     EXPECT_EQ(Dos().Write(*handle, Bytes("h")).ErrorCode(), Error::DiskFull);
     EXPECT_TRUE(Dos().Close(*handle).Ok());
     EXPECT_EQ(ReadHostFile("new.fnt"), "abcde");
+}
+
+// The process dies where the fault strikes: after the byte count for a write, at the call for a
+// replace, with what was written until then on disk and nothing after.
+TEST_F(FaultTest, AKillingFaultStopsTheProcessWhereItStrikes) {
+    EXPECT_EXIT(
+        {
+            Dos().InjectFault({Operation::Write, 1, 5, true});
+            const dos::Result<dos::Handle> handle = Dos().Create("NEW.FNT");
+            (void)Dos().Write(*handle, Bytes("abc"));
+            (void)Dos().Write(*handle, Bytes("defg"));
+            (void)Dos().Write(*handle, Bytes("h"));
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadHostFile("new.fnt"), "abcde");
+
+    WriteHostFile("old.fnt", "old");
+    EXPECT_EXIT(
+        {
+            Dos().InjectFault({Operation::Replace, 1, -1, true});
+            (void)Dos().ReplaceFile("OLD.FNT", Bytes("new"));
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadHostFile("old.fnt"), "old");
 }
 
 TEST_F(FaultTest, AReadFaultAfterSomeBytesDeliversThemAndThenFails) {
