@@ -1,9 +1,8 @@
 #include "platform/headless/drive.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "platform/headless/bounded_file.h"
 #include "platform/headless/drive_options.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/script_front_end.h"
@@ -16,37 +15,30 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kOutputStatus = 3;
+// Far beyond any script written by hand or by a test, and small enough to read at once.
+constexpr std::size_t kLongestScriptFile = 16 << 20;
 
 void Complain(std::string_view message) {
     std::cerr << "korvelin-drive: " << message << '\n';
-}
-
-std::optional<std::string> ReadScriptFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Every script is read and checked before the program starts; false after a complaint.
 bool BuildScript(const std::vector<ScriptSource>& sources, KeyScript& script) {
     int inlineCount = 0;
     for (const ScriptSource& source : sources) {
-        std::optional<std::string> text = source.value;
+        std::string text = source.value;
         std::string name = source.value;
         if (source.kind == ScriptSource::Kind::File) {
-            text = ReadScriptFile(source.value);
-            if (!text) {
-                Complain("cannot read the key script " + source.value);
+            auto read = ReadBoundedFile(source.value, kLongestScriptFile, "the key script");
+            if (const auto* error = std::get_if<BoundedFileError>(&read)) {
+                Complain(error->message);
                 return false;
             }
+            text = std::move(std::get<std::string>(read));
         } else {
             name = "--keys #" + std::to_string(++inlineCount);
         }
-        if (std::optional<ScriptError> error = script.Append(*text, name)) {
+        if (std::optional<ScriptError> error = script.Append(text, name)) {
             Complain(error->Message());
             return false;
         }
@@ -68,9 +60,15 @@ int Drive(const DriveOptions& options, const platform::ProgramEntry& program) {
         }
         InstallStartFont(machine, std::get<std::vector<std::uint8_t>>(font));
     }
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::current_path(error);
+    if (error) {
+        Complain("the current directory is unreadable: " + error.message());
+        return kUsageStatus;
+    }
     ScriptFrontEnd frontEnd(script.Steps());
     machine.AttachFrontEnd(&frontEnd);
-    dos::Dos dos(std::filesystem::current_path(), options.programArguments, std::cout);
+    dos::Dos dos(directory, options.programArguments, std::cout);
     for (const dos::Fault& fault : options.faults) {
         dos.InjectFault(fault);
     }

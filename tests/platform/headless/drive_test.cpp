@@ -220,7 +220,8 @@ TEST_F(DriveRun, StartFontOfAWrongSizeIsRefused) {
         SCOPED_TRACE(size);
         dir_.WriteFile("start.fnt", std::string(size, '\x55'));
         EXPECT_EQ(Run({"--start-font", "start.fnt"}, program), 2);
-        EXPECT_NE(err_.find(std::to_string(size) + " bytes"), std::string::npos) << err_;
+        const std::string told = size > 4096 ? "more than 4096" : std::to_string(size);
+        EXPECT_NE(err_.find(told + " bytes"), std::string::npos) << err_;
     }
     EXPECT_EQ(Run({"--start-font", "missing.fnt"}, program), 2);
     EXPECT_FALSE(started);
