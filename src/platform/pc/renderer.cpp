@@ -13,6 +13,10 @@
 //
 // The renderer resolves the 16 indices to 8-bit RGB once per frame, so that the inner loop does
 // no palette lookups: it only chooses between two ready colours per dot.
+//
+// A front-end that redraws only what changed renders single cells into a frame it keeps
+// (RenderCells). Between two frames with equal RenderInputs only the blink phase can have moved,
+// and then only the cursor's cell and the blinking characters look different.
 #include "platform/pc/renderer.h"
 
 #include <algorithm>
@@ -35,6 +39,7 @@ struct Rgb {
 };
 
 using ColourTable = std::array<Rgb, 16>;
+static_assert(sizeof(ColourTable) == std::tuple_size_v<decltype(RenderInputs::colours)>);
 
 // Six bits become eight by repeating the top two bits below them: 0 stays 0 and 63 becomes 255,
 // every level in between lands within one step of v * 255 / 63.
@@ -91,62 +96,163 @@ void PutDots(std::uint8_t* out, unsigned dots, const CellColours& cell) {
                 kBytesPerDot);
 }
 
-void DrawCursor(const VgaAdapter& vga, const ColourTable& colours, RgbImage& image) {
-    const Crtc& crtc = vga.crtc;
-    const int row = crtc.CursorRow();
-    const int column = crtc.CursorColumn();
-    if (row < 0 || row >= crtc.Rows() || column < 0 || column >= crtc.Columns()) {
-        return;
-    }
-    const int height = crtc.CharacterHeight();
-    const int last = std::min(crtc.CursorEnd(), height - 1);
-    const Rgb& c = colours[vga.text.At(row, column).attribute & 0x0F];
-    for (int line = crtc.CursorStart(); line <= last; ++line) {
-        std::uint8_t* out =
-            image.pixels.data() +
-            (static_cast<std::size_t>(row * height + line) * image.width + column * kCellWidth) *
-                kBytesPerDot;
-        for (int x = 0; x < kCellWidth; ++x, out += kBytesPerDot) {
-            out[0] = c.red;
-            out[1] = c.green;
-            out[2] = c.blue;
+bool InScreen(const Crtc& crtc, int row, int column) {
+    return row >= 0 && row < crtc.Rows() && column >= 0 && column < crtc.Columns();
+}
+
+bool ShowsCursor(const VgaAdapter& vga, BlinkPhase phase, bool drawCursor) {
+    return drawCursor && vga.crtc.CursorVisible() && phase.cursorOn;
+}
+
+// What every cell of one frame shares: the resolved colours, the blink switch and phase, and
+// where the cells go in the image.
+class FramePainter {
+  public:
+    FramePainter(const VgaAdapter& vga, BlinkPhase phase, RgbImage& image)
+        : vga_(vga),
+          image_(image),
+          colours_(ResolveColours(vga)),
+          blinkEnabled_(vga.attributes.BlinkEnabled()),
+          characterOn_(phase.characterOn),
+          height_(vga.crtc.CharacterHeight()),
+          lineBytes_(static_cast<std::size_t>(image.width) * kBytesPerDot) {}
+
+    void Cell(int row, int column) {
+        const pc::Cell cell = vga_.text.At(row, column);
+        const int bank = (cell.attribute & 0x08) != 0 ? vga_.sequencer.BankForBit3Set()
+                                                      : vga_.sequencer.BankForBit3Clear();
+        const auto glyph = vga_.generator.Slot(bank, cell.character);
+        const CellColours cellColours =
+            ColoursOf(cell.attribute, colours_, blinkEnabled_, characterOn_);
+        std::uint8_t* out = CellStart(row, column);
+        for (int line = 0; line < height_; ++line, out += lineBytes_) {
+            PutDots(out, NineDots(cell.character, glyph[line]), cellColours);
         }
     }
-}
+
+    // The cursor replaces lines start..end of its cell with the cell's foreground colour.
+    void Cursor() {
+        const Crtc& crtc = vga_.crtc;
+        const int row = crtc.CursorRow();
+        const int column = crtc.CursorColumn();
+        if (!InScreen(crtc, row, column)) {
+            return;
+        }
+        const int last = std::min(crtc.CursorEnd(), height_ - 1);
+        const Rgb& c = colours_[vga_.text.At(row, column).attribute & 0x0F];
+        for (int line = crtc.CursorStart(); line <= last; ++line) {
+            std::uint8_t* out =
+                CellStart(row, column) + static_cast<std::size_t>(line) * lineBytes_;
+            for (int x = 0; x < kCellWidth; ++x, out += kBytesPerDot) {
+                out[0] = c.red;
+                out[1] = c.green;
+                out[2] = c.blue;
+            }
+        }
+    }
+
+  private:
+    std::uint8_t* CellStart(int row, int column) {
+        return image_.pixels.data() + static_cast<std::size_t>(row * height_) * lineBytes_ +
+               static_cast<std::size_t>(column) * kCellWidth * kBytesPerDot;
+    }
+
+    const VgaAdapter& vga_;
+    RgbImage& image_;
+    const ColourTable colours_;
+    const bool blinkEnabled_;
+    const bool characterOn_;
+    const int height_;
+    const std::size_t lineBytes_;
+};
 
 }  // namespace
 
 void RenderText(const VgaAdapter& vga, BlinkPhase phase, bool drawCursor, RgbImage& image) {
     const Crtc& crtc = vga.crtc;
-    const int columns = crtc.Columns();
-    const int rows = crtc.Rows();
-    const int height = crtc.CharacterHeight();
-    image.width = columns * kCellWidth;
-    image.height = rows * height;
+    image.width = crtc.Columns() * kCellWidth;
+    image.height = crtc.Rows() * crtc.CharacterHeight();
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * kBytesPerDot);
 
+    FramePainter painter(vga, phase, image);
+    for (int row = 0; row < crtc.Rows(); ++row) {
+        for (int column = 0; column < crtc.Columns(); ++column) {
+            painter.Cell(row, column);
+        }
+    }
+    if (ShowsCursor(vga, phase, drawCursor)) {
+        painter.Cursor();
+    }
+}
+
+void RenderCells(const VgaAdapter& vga, BlinkPhase phase, bool drawCursor,
+                 std::span<const CellPosition> cells, RgbImage& image) {
+    const Crtc& crtc = vga.crtc;
+    if (image.width != crtc.Columns() * kCellWidth ||
+        image.height != crtc.Rows() * crtc.CharacterHeight()) {
+        RenderText(vga, phase, drawCursor, image);
+        return;
+    }
+    FramePainter painter(vga, phase, image);
+    bool cursorCell = false;
+    for (const CellPosition& cell : cells) {
+        if (InScreen(crtc, cell.row, cell.column)) {
+            painter.Cell(cell.row, cell.column);
+            cursorCell =
+                cursorCell || (cell.row == crtc.CursorRow() && cell.column == crtc.CursorColumn());
+        }
+    }
+    if (cursorCell && ShowsCursor(vga, phase, drawCursor)) {
+        painter.Cursor();
+    }
+}
+
+void CaptureRenderInputs(const VgaAdapter& vga, RenderInputs& inputs) {
+    const Crtc& crtc = vga.crtc;
+    inputs.columns = crtc.Columns();
+    inputs.rows = crtc.Rows();
+    inputs.characterHeight = crtc.CharacterHeight();
+    inputs.cursorRow = crtc.CursorRow();
+    inputs.cursorColumn = crtc.CursorColumn();
+    inputs.cursorStart = crtc.CursorStart();
+    inputs.cursorEnd = crtc.CursorEnd();
+    inputs.cursorVisible = crtc.CursorVisible();
+    inputs.blinkEnabled = vga.attributes.BlinkEnabled();
     const ColourTable colours = ResolveColours(vga);
-    const bool blinkEnabled = vga.attributes.BlinkEnabled();
-    const std::size_t lineBytes = static_cast<std::size_t>(image.width) * kBytesPerDot;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const Cell cell = vga.text.At(row, column);
-            const int bank = (cell.attribute & 0x08) != 0 ? vga.sequencer.BankForBit3Set()
-                                                          : vga.sequencer.BankForBit3Clear();
-            const auto glyph = vga.generator.Slot(bank, cell.character);
-            const CellColours cellColours =
-                ColoursOf(cell.attribute, colours, blinkEnabled, phase.characterOn);
-            std::uint8_t* out = image.pixels.data() +
-                                static_cast<std::size_t>(row * height) * lineBytes +
-                                static_cast<std::size_t>(column) * kCellWidth * kBytesPerDot;
-            for (int line = 0; line < height; ++line, out += lineBytes) {
-                PutDots(out, NineDots(cell.character, glyph[line]), cellColours);
+    std::memcpy(inputs.colours.data(), colours.data(), inputs.colours.size());
+    const auto text = vga.text.Bytes();
+    std::copy(text.begin(), text.end(), inputs.text.begin());
+    const auto clear = vga.generator.Bank(vga.sequencer.BankForBit3Clear());
+    std::copy(clear.begin(), clear.end(), inputs.bankForBit3Clear.begin());
+    const auto set = vga.generator.Bank(vga.sequencer.BankForBit3Set());
+    std::copy(set.begin(), set.end(), inputs.bankForBit3Set.begin());
+}
+
+std::vector<CellPosition> CellsChangedByBlink(const VgaAdapter& vga, bool drawCursor,
+                                              BlinkPhase from, BlinkPhase to) {
+    const Crtc& crtc = vga.crtc;
+    const CellPosition cursor{crtc.CursorRow(), crtc.CursorColumn()};
+    const bool cursorChanged = drawCursor && crtc.CursorVisible() && from.cursorOn != to.cursorOn &&
+                               InScreen(crtc, cursor.row, cursor.column);
+    const bool charactersChanged =
+        vga.attributes.BlinkEnabled() && from.characterOn != to.characterOn;
+    std::vector<CellPosition> cells;
+    if (!charactersChanged) {
+        if (cursorChanged) {
+            cells.push_back(cursor);
+        }
+        return cells;
+    }
+    for (int row = 0; row < crtc.Rows(); ++row) {
+        for (int column = 0; column < crtc.Columns(); ++column) {
+            const CellPosition cell{row, column};
+            if ((cursorChanged && cell == cursor) ||
+                (vga.text.At(row, column).attribute & 0x80) != 0) {
+                cells.push_back(cell);
             }
         }
     }
-    if (drawCursor && crtc.CursorVisible() && phase.cursorOn) {
-        DrawCursor(vga, colours, image);
-    }
+    return cells;
 }
 
 }  // namespace pc

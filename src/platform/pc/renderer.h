@@ -1,7 +1,9 @@
 // Draws the adapter's text screen as a VGA monitor shows it: 9-dot cells, two banks, DAC colours.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/pc/vga_adapter.h"
@@ -23,5 +25,43 @@ struct BlinkPhase {
 // Renders into `image` (resized to 720 x rows * character height). The cursor is drawn only when
 // `drawCursor` is set and the adapter shows it.
 void RenderText(const VgaAdapter& vga, BlinkPhase phase, bool drawCursor, RgbImage& image);
+
+struct CellPosition {
+    int row = 0;
+    int column = 0;
+    friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
+// Renders only `cells` (and the cursor, where it lies in one of them) into `image`, which holds a
+// frame of the same screen geometry; an image of another size is rendered whole instead.
+void RenderCells(const VgaAdapter& vga, BlinkPhase phase, bool drawCursor,
+                 std::span<const CellPosition> cells, RgbImage& image);
+
+// Everything of the adapter that a frame depends on but the blink phase: frames rendered from
+// equal inputs differ only in the cells that CellsChangedByBlink names.
+struct RenderInputs {
+    int columns = 0;
+    int rows = 0;
+    int characterHeight = 0;
+    int cursorRow = 0;
+    int cursorColumn = 0;
+    int cursorStart = 0;
+    int cursorEnd = 0;
+    bool cursorVisible = false;
+    bool blinkEnabled = false;
+    std::array<std::uint8_t, 16 * 3> colours{};  // red, green, blue of the 16 text colours
+    std::array<std::uint8_t, kTextColumns * kMaxTextRows * 2> text{};
+    std::array<std::uint8_t, kBankBytes> bankForBit3Clear{};
+    std::array<std::uint8_t, kBankBytes> bankForBit3Set{};
+    friend bool operator==(const RenderInputs&, const RenderInputs&) = default;
+};
+
+void CaptureRenderInputs(const VgaAdapter& vga, RenderInputs& inputs);
+
+// The cells whose look differs between the blink phases `from` and `to`: the cursor's cell when
+// the cursor is drawn and its phase changed, and, with blinking enabled, every cell whose
+// attribute bit 7 is set when the characters' phase changed. Row by row, left to right.
+std::vector<CellPosition> CellsChangedByBlink(const VgaAdapter& vga, bool drawCursor,
+                                              BlinkPhase from, BlinkPhase to);
 
 }  // namespace pc

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/pc/machine.h"
@@ -217,5 +219,155 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CursorCase{true, 0x0D0E, true, true}, CursorCase{true, 0x000F, true, true},
                     CursorCase{true, 0x0D0E, false, false}, CursorCase{false, 0x0D0E, true, false},
                     CursorCase{true, 0x2000, true, false}, CursorCase{true, 0x0E0D, true, false}));
+
+// Every code in colours that differ cell by cell, two banks and three blinking cells.
+void FillBusyScreen(pc::Machine& machine) {
+    pc::VgaAdapter& vga = machine.Vga();
+    std::vector<std::uint8_t> bank(pc::kBankBytes);
+    vga.generator.ReadSlots(0, 0, bank);
+    std::reverse(bank.begin(), bank.end());
+    vga.generator.WriteSlots(1, 0, bank);
+    machine.Video().SetCharacterMapSelect(0x04);
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            const int n = row * 80 + column;
+            vga.text.Put(row, column,
+                         pc::Cell{static_cast<std::uint8_t>(n),
+                                  static_cast<std::uint8_t>((n * 5 + row) & 0x7F)});
+        }
+    }
+    for (const auto& [row, column] : {std::pair{2, 3}, std::pair{2, 9}, std::pair{20, 79}}) {
+        vga.text.PutAttribute(row, column, 0x9E);
+    }
+    machine.Video().SetCursorPosition(0, 5, 6);
+}
+
+// Cells rendered alone into an earlier frame make the frame a full render would give, the cursor
+// included where it lies in one of them; a frame of another size is rendered whole.
+TEST_F(RendererTest, RenderingSomeCellsGivesTheFullRendersPixels) {
+    struct Case {
+        std::string what;
+        std::vector<pc::CellPosition> cells;
+        std::function<void(pc::Machine&)> change;
+        pc::BlinkPhase phase;
+    };
+    const std::vector<Case> cases = {
+        {"the cursor's cell, cursor now off", {{5, 6}}, [](pc::Machine&) {}, {false, true}},
+        {"the cursor's cell and the blinking ones, both phases off",
+         {{2, 3}, {2, 9}, {5, 6}, {20, 79}},
+         [](pc::Machine&) {},
+         {false, false}},
+        {"cells that changed, the cursor moved into one",
+         {{5, 6}, {0, 0}, {24, 79}},
+         [](pc::Machine& m) {
+             m.Vga().text.Put(0, 0, pc::Cell{'Z', 0x4E});
+             m.Vga().text.Put(24, 79, pc::Cell{0xC4, 0x1F});
+             m.Video().SetCursorPosition(0, 24, 79);
+         },
+         {true, true}},
+        {"a cell outside the screen is left out",
+         {{25, 0}, {0, 80}, {-1, 3}},
+         [](pc::Machine&) {},
+         {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pc::Machine busy;
+        FillBusyScreen(busy);
+        pc::RgbImage frame;
+        pc::RenderText(busy.Vga(), {true, true}, true, frame);
+        c.change(busy);
+        pc::RenderCells(busy.Vga(), c.phase, true, c.cells, frame);
+        pc::RgbImage full;
+        pc::RenderText(busy.Vga(), c.phase, true, full);
+        EXPECT_EQ(frame, full);
+    }
+
+    pc::RgbImage wrongSize{720, 10, std::vector<std::uint8_t>(720 * 10 * 3)};
+    pc::RenderCells(vga, {true, true}, true, std::vector<pc::CellPosition>{{0, 0}}, wrongSize);
+    Render(pc::BlinkPhase{true, true}, true);
+    EXPECT_EQ(wrongSize, image);
+}
+
+TEST_F(RendererTest, CellsChangedByBlinkAreTheCursorsAndTheBlinkingOnes) {
+    FillBusyScreen(machine);
+    const std::vector<pc::CellPosition> blinking = {{2, 3}, {2, 9}, {20, 79}};
+    const std::vector<pc::CellPosition> cursorAndBlinking = {{2, 3}, {2, 9}, {5, 6}, {20, 79}};
+    const std::vector<pc::CellPosition> cursor = {{5, 6}};
+    const std::vector<pc::CellPosition> none;
+    struct Case {
+        bool blinkEnabled;
+        bool drawCursor;
+        std::uint16_t cursorShape;
+        pc::BlinkPhase from;
+        pc::BlinkPhase to;
+        const std::vector<pc::CellPosition>& cells;
+    };
+    const std::vector<Case> cases = {
+        {true, true, 0x0D0E, {true, true}, {true, true}, none},
+        {true, true, 0x0D0E, {true, true}, {false, true}, cursor},
+        {true, true, 0x0D0E, {false, true}, {false, false}, blinking},
+        {true, true, 0x0D0E, {true, true}, {false, false}, cursorAndBlinking},
+        {false, true, 0x0D0E, {true, true}, {false, false}, cursor},
+        {true, false, 0x0D0E, {true, true}, {false, false}, blinking},
+        {true, true, 0x2000, {true, true}, {false, false}, blinking},
+        {false, true, 0x2000, {true, true}, {false, false}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "blink " << c.blinkEnabled << " drawCursor " << c.drawCursor << " shape "
+                     << std::hex << c.cursorShape << " from " << c.from.cursorOn
+                     << c.from.characterOn << " to " << c.to.cursorOn << c.to.characterOn);
+        machine.Video().SetBlinkMode(c.blinkEnabled ? 1 : 0);
+        machine.Video().SetCursorShape(c.cursorShape);
+        EXPECT_EQ(pc::CellsChangedByBlink(vga, c.drawCursor, c.from, c.to), c.cells);
+    }
+}
+
+// The inputs tell every change that can alter a frame from one that cannot.
+TEST_F(RendererTest, RenderInputsChangeWithWhatTheFrameShows) {
+    FillBusyScreen(machine);
+    struct Case {
+        std::string what;
+        std::function<void(pc::Machine&)> change;
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](pc::Machine&) {}, false},
+        {"a character", [](pc::Machine& m) { m.Vga().text.PutCharacter(24, 79, 'q'); }, true},
+        {"an attribute", [](pc::Machine& m) { m.Vga().text.PutAttribute(0, 0, 0x71); }, true},
+        {"a glyph of bank 0", [](pc::Machine& m) { m.Vga().generator.Slot(0, 7)[31] ^= 1; }, true},
+        {"a glyph of bank 1", [](pc::Machine& m) { m.Vga().generator.Slot(1, 200)[0] ^= 1; }, true},
+        {"a glyph of bank 2, not shown",
+         [](pc::Machine& m) { m.Vga().generator.Slot(2, 65)[4] ^= 1; }, false},
+        {"the banks shown", [](pc::Machine& m) { m.Video().SetCharacterMapSelect(0x00); }, true},
+        {"a palette register", [](pc::Machine& m) { m.Video().SetPaletteRegister(3, 9); }, true},
+        {"a DAC register in use",
+         [](pc::Machine& m) {
+             m.Vga().dac.SetRegister(7, {1, 2, 3});
+         },
+         true},
+        {"a DAC register no palette register names",
+         [](pc::Machine& m) {
+             m.Vga().dac.SetRegister(200, {1, 2, 3});
+         },
+         false},
+        {"the blink switch", [](pc::Machine& m) { m.Video().SetBlinkMode(0); }, true},
+        {"the cursor's place", [](pc::Machine& m) { m.Video().SetCursorPosition(0, 5, 7); }, true},
+        {"the cursor's shape", [](pc::Machine& m) { m.Video().SetCursorShape(0x0607); }, true},
+        {"the rows", [](pc::Machine& m) { m.Video().LoadRom8x8(0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pc::Machine busy;
+        FillBusyScreen(busy);
+        pc::RenderInputs before;
+        pc::CaptureRenderInputs(busy.Vga(), before);
+        c.change(busy);
+        pc::RenderInputs after;
+        pc::CaptureRenderInputs(busy.Vga(), after);
+        EXPECT_EQ(!(before == after), c.changes);
+    }
+}
 
 }  // namespace
