@@ -1,39 +1,82 @@
 #include "platform/sdl/sharp_scaler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace sdlfe {
 
 namespace {
 
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+// Red, green, blue and one more byte, read as a little-endian number, become 00RRGGBBh.
+std::uint32_t ToRgb(std::uint32_t bytes) {
+    static_assert(std::endian::native == std::endian::little);
+    return __builtin_bswap32(bytes) >> 8;
+}
+
+// The dots' red, green and blue bytes become 00RRGGBBh. Four bytes are read at a time, the
+// dot's three and the next one's red, which the byte swap and shift drop; the last dot is read
+// byte by byte, since its fourth byte may lie past the image.
+void Pack(const std::uint8_t* dots, std::size_t count, std::uint32_t* out) {
+    if (count == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < count; ++i, dots += 3) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, dots, sizeof bytes);
+        out[i] = ToRgb(bytes);
+    }
+    out[count - 1] = static_cast<std::uint32_t>(dots[0]) << 16 |
+                     static_cast<std::uint32_t>(dots[1]) << 8 | static_cast<std::uint32_t>(dots[2]);
+}
+
+// Every byte of `out` becomes (a * (256 - w) + b * w + 128) / 256 of the bytes of `upper` and
+// `lower`, its channel of a pixel blended; the unused top byte stays 0. Each term stays below
+// 2^16, so the compiler does this in 16-bit vector lanes.
+void BlendBytes(const std::uint32_t* upper, const std::uint32_t* lower,
+                const std::uint16_t* weights, std::uint32_t* out, int width) {
+    const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
+    const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
+    auto* o = reinterpret_cast<std::uint8_t*>(out);
+    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const std::uint16_t w = weights[i];
+        o[i] = static_cast<std::uint8_t>(
+            static_cast<std::uint16_t>(a[i] * (256 - w) + b[i] * w + 128) >> 8);
+    }
+}
+
+// The same with one weight for the whole row.
+void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, int weight,
+               std::uint32_t* out, int width) {
+    const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
+    const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
+    auto* o = reinterpret_cast<std::uint8_t*>(out);
+    const auto w = static_cast<std::uint16_t>(weight);
+    const auto rest = static_cast<std::uint16_t>(256 - weight);
+    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        o[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * rest + b[i] * w + 128) >>
+                                         8);
+    }
+}
+
+// The window pixels [begin, end) along one axis whose taps reach the dots first..last. The taps
+// rise with the window pixel, so both ends are found by bisection.
+struct Span {
+    int begin = 0;
+    int end = 0;
 };
 
-Rgb Dot(const pc::RgbImage& image, int row, int column) {
-    const std::size_t at = (static_cast<std::size_t>(row) * image.width + column) * 3;
-    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
-}
-
-int Mix(int a, int b, int weight) {
-    return (a * (256 - weight) + b * weight + 128) >> 8;
-}
-
-Rgb Mix(Rgb a, Rgb b, int weight) {
-    return {Mix(a.red, b.red, weight), Mix(a.green, b.green, weight), Mix(a.blue, b.blue, weight)};
-}
-
-Rgb Sample(const pc::RgbImage& image, int row, const SharpScaler::Tap& column) {
-    const Rgb first = Dot(image, row, column.first);
-    return column.weight == 0 ? first : Mix(first, Dot(image, row, column.second), column.weight);
-}
-
-std::uint32_t Packed(Rgb c) {
-    return static_cast<std::uint32_t>(c.red) << 16 | static_cast<std::uint32_t>(c.green) << 8 |
-           static_cast<std::uint32_t>(c.blue);
+Span Showing(const std::vector<SharpScaler::Tap>& taps, int first, int last) {
+    using Tap = SharpScaler::Tap;
+    const auto begin = std::partition_point(taps.begin(), taps.end(), [first](const Tap& tap) {
+        return std::max(tap.first, tap.second) < first;
+    });
+    const auto end = std::partition_point(begin, taps.end(),
+                                          [last](const Tap& tap) { return tap.first <= last; });
+    return {static_cast<int>(begin - taps.begin()), static_cast<int>(end - taps.begin())};
 }
 
 }  // namespace
@@ -69,34 +112,95 @@ void SharpScaler::SetGeometry(Size image, Rect destination) {
     destination_ = destination;
     columns_ = Taps(image.width, destination.width);
     rows_ = Taps(image.height, destination.height);
-}
-
-SharpScaler::Rows SharpScaler::RowsShowing(int firstRow, int lastRow) const {
-    auto shows = [&](const Tap& tap) {
-        return (tap.first >= firstRow && tap.first <= lastRow) ||
-               (tap.weight != 0 && tap.second >= firstRow && tap.second <= lastRow);
-    };
-    const auto top = std::find_if(rows_.begin(), rows_.end(), shows);
-    if (top == rows_.end()) {
-        return {destination_.y, destination_.y};
+    columnWeights_.clear();
+    columnFirst_.clear();
+    columnSecond_.clear();
+    for (const Tap& column : columns_) {
+        columnFirst_.push_back(column.first);
+        columnSecond_.push_back(column.second);
+        columnWeights_.insert(columnWeights_.end(), sizeof(std::uint32_t),
+                              static_cast<std::uint16_t>(column.weight));
     }
-    const auto bottom = std::find_if(rows_.rbegin(), rows_.rend(), shows).base();
-    return {destination_.y + static_cast<int>(top - rows_.begin()),
-            destination_.y + static_cast<int>(bottom - rows_.begin())};
+    columnSeams_ = std::any_of(columns_.begin(), columns_.end(),
+                               [](const Tap& column) { return column.weight != 0; });
 }
 
-void SharpScaler::Draw(const pc::RgbImage& image, Rows rows, std::span<std::uint32_t> canvas,
-                       int pitch) const {
-    for (int y = rows.top; y < rows.bottom; ++y) {
+Rect SharpScaler::AreaShowing(Rect dots) const {
+    if (dots.width <= 0 || dots.height <= 0) {
+        return {};
+    }
+    const Span columns = Showing(columns_, dots.x, dots.x + dots.width - 1);
+    const Span rows = Showing(rows_, dots.y, dots.y + dots.height - 1);
+    if (columns.begin >= columns.end || rows.begin >= rows.end) {
+        return {};
+    }
+    return {destination_.x + columns.begin, destination_.y + rows.begin,
+            columns.end - columns.begin, rows.end - rows.begin};
+}
+
+void SharpScaler::Draw(const pc::RgbImage& image, Rect area, std::span<std::uint32_t> canvas,
+                       int pitch) {
+    if (area.width <= 0 || area.height <= 0) {
+        return;
+    }
+    // The image may have changed since the last call.
+    for (ScaledRow& row : scaled_) {
+        row.imageRow = -1;
+    }
+    const int left = area.x - destination_.x;
+    for (int y = area.y; y < area.y + area.height; ++y) {
         const Tap& row = rows_[static_cast<std::size_t>(y - destination_.y)];
-        std::uint32_t* out = canvas.data() + static_cast<std::size_t>(y) * pitch + destination_.x;
-        for (const Tap& column : columns_) {
-            const Rgb upper = Sample(image, row.first, column);
-            *out++ =
-                Packed(row.weight == 0 ? upper
-                                       : Mix(upper, Sample(image, row.second, column), row.weight));
+        std::uint32_t* out = canvas.data() + static_cast<std::size_t>(y) * pitch + area.x;
+        const std::uint32_t* upper = Across(image, row.first, left, area.width);
+        if (row.weight == 0) {
+            std::copy_n(upper, area.width, out);
+        } else {
+            BlendRows(upper, Across(image, row.second, left, area.width), row.weight, out,
+                      area.width);
         }
     }
+}
+
+// The image row's dots are packed once into 32-bit pixels; every window column takes its dot
+// and, where a seam falls, blends it with the next.
+const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow, int left,
+                                         int width) {
+    ScaledRow& scaled = scaled_[static_cast<std::size_t>(imageRow % 2)];
+    if (scaled.imageRow == imageRow) {
+        return scaled.pixels.data();
+    }
+    scaled.imageRow = imageRow;
+    scaled.pixels.resize(static_cast<std::size_t>(width));
+
+    const Tap* taps = columns_.data() + left;
+    const int firstDot = taps[0].first;
+    const int lastDot = std::max(taps[width - 1].first, taps[width - 1].second);
+    packed_.resize(static_cast<std::size_t>(lastDot - firstDot + 1));
+    Pack(image.pixels.data() + (static_cast<std::size_t>(imageRow) * image.width + firstDot) * 3,
+         packed_.size(), packed_.data());
+
+    const std::uint32_t* dots = packed_.data();
+    const int* first = columnFirst_.data() + left;
+    const int* second = columnSecond_.data() + left;
+    std::uint32_t* out = scaled.pixels.data();
+    if (!columnSeams_) {
+        for (int c = 0; c < width; ++c) {
+            out[c] = dots[first[c] - firstDot];
+        }
+        return out;
+    }
+    firstDots_.resize(static_cast<std::size_t>(width));
+    secondDots_.resize(static_cast<std::size_t>(width));
+    std::uint32_t* a = firstDots_.data();
+    std::uint32_t* b = secondDots_.data();
+    for (int c = 0; c < width; ++c) {
+        a[c] = dots[first[c] - firstDot];
+        b[c] = dots[second[c] - firstDot];
+    }
+    BlendBytes(firstDots_.data(), secondDots_.data(),
+               columnWeights_.data() + static_cast<std::size_t>(left) * sizeof(std::uint32_t), out,
+               width);
+    return out;
 }
 
 }  // namespace sdlfe

@@ -1,6 +1,7 @@
 // Enlarges the emulated screen's image into the window's picture area, keeping its dots crisp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,21 +14,19 @@ namespace sdlfe {
 // At a whole multiple of the image size every dot becomes a block of equal pixels. At any other
 // size only the seams between neighbouring dots are blended, over less than one window pixel, so
 // the pixels of a glyph look even without the uneven widths that plain repetition gives.
+//
+// Each image row is scaled across once; a window row is then a copy of one scaled row, or, at a
+// seam between two image rows, a blend of two.
 class SharpScaler {
   public:
     void SetGeometry(Size image, Rect destination);
 
-    // The window rows [top, bottom) whose colours depend on the image rows firstRow..lastRow.
-    struct Rows {
-        int top = 0;
-        int bottom = 0;
-    };
-    Rows RowsShowing(int firstRow, int lastRow) const;
+    // The window area whose pixels depend on the image dots in `dots`; empty when none do.
+    Rect AreaShowing(Rect dots) const;
 
-    // Draws the window rows [rows.top, rows.bottom) of the picture into `canvas`, 32-bit pixels
-    // 00RRGGBBh with `pitch` pixels from one row to the next.
-    void Draw(const pc::RgbImage& image, Rows rows, std::span<std::uint32_t> canvas,
-              int pitch) const;
+    // Draws the part `area` of the picture (window coordinates, within the destination) into
+    // `canvas`, 32-bit pixels 00RRGGBBh with `pitch` pixels from one row to the next.
+    void Draw(const pc::RgbImage& image, Rect area, std::span<std::uint32_t> canvas, int pitch);
 
     // The image dots that one window pixel is blended from, along one axis: `second` counts
     // `weight` / 256.
@@ -40,9 +39,28 @@ class SharpScaler {
     static std::vector<Tap> Taps(int imageLength, int destinationLength);
 
   private:
+    // One image row scaled across the columns of the area being drawn.
+    struct ScaledRow {
+        int imageRow = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    const std::uint32_t* Across(const pc::RgbImage& image, int imageRow, int left, int width);
+
     Rect destination_;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
+    // Window rows ask for image rows in rising order and blend neighbours only, so an image row
+    // kept in the slot of its parity is never overwritten while it is still needed.
+    std::array<ScaledRow, 2> scaled_;
+    // Every column's weight once for each byte of its pixel, and whether any is not 0.
+    std::vector<std::uint16_t> columnWeights_;
+    std::vector<int> columnFirst_;
+    std::vector<int> columnSecond_;
+    bool columnSeams_ = false;
+    // Room for the steps of Across: an image row's dots packed, and the two dots of every column.
+    std::vector<std::uint32_t> packed_;
+    std::vector<std::uint32_t> firstDots_;
+    std::vector<std::uint32_t> secondDots_;
 };
 
 }  // namespace sdlfe

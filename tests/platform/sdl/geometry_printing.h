@@ -1,0 +1,18 @@
+// How the window's sizes and rectangles print in test failures.
+#pragma once
+
+#include <ostream>
+
+#include "platform/sdl/letterbox.h"
+
+namespace sdlfe {
+
+inline void PrintTo(const Size& s, std::ostream* out) {
+    *out << s.width << "x" << s.height;
+}
+
+inline void PrintTo(const Rect& r, std::ostream* out) {
+    *out << r.width << "x" << r.height << " at " << r.x << "," << r.y;
+}
+
+}  // namespace sdlfe
