@@ -1,12 +1,10 @@
 #include "platform/sdl/screen_window.h"
 
 #include <cstdint>
-#include <optional>
-#include <span>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
-
-#include "platform/sdl/changed_rows.h"
+#include <vector>
 
 namespace sdlfe {
 
@@ -19,6 +17,17 @@ constexpr Size kMinimumWindow{320, 240};
 // dying with it. And the screen saver may start while the editor sits idle for hours.
 void SetHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+// The editor takes one code page 866 character per key, as the keyboard layout types it, and
+// Alt with the keypad digits reaches any other code: it needs neither compose sequences nor an
+// input method. Left to itself, SDL's start parses the locale's compose table (half a megabyte
+// of text) for X's input method, and asks the session bus for IBus or Fcitx, launching a bus
+// for the question when none runs. An empty compose table and a bus address that opens nothing
+// leave the keyboard layout as it is and spare both. (Only this process sees the change.)
+void KeepInputToTheLayout() {
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 // Without a display SDL falls back to drivers whose windows nobody sees; the program would wait
@@ -43,15 +52,15 @@ Size StartSize() {
     return StartWindowSize({usable.w, usable.h});
 }
 
-void CopyToWindow(SDL_Surface* canvas, SDL_Surface* surface, SDL_Rect area) {
-    SDL_Rect target = area;
-    SDL_BlitSurface(canvas, &area, surface, &target);
+SDL_Rect ToSdl(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
 }
 
 }  // namespace
 
 ScreenWindow::Opened ScreenWindow::Open() {
     SetHints();
+    KeepInputToTheLayout();
     auto video = std::make_unique<VideoSubsystem>();
     if (!video->Started()) {
         return {.error = SDL_GetError()};
@@ -73,6 +82,9 @@ ScreenWindow::Opened ScreenWindow::Open() {
     }
     SDL_SetWindowMinimumSize(window.get(), kMinimumWindow.width, kMinimumWindow.height);
     SDL_StartTextInput();
+    // The window's first picture covers the exposure and sizes of its opening.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     return {.window = std::unique_ptr<ScreenWindow>(
                 new ScreenWindow(std::move(video), std::move(window)))};
 }
@@ -80,64 +92,60 @@ ScreenWindow::Opened ScreenWindow::Open() {
 ScreenWindow::ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window)
     : video_(std::move(video)), window_(std::move(window)) {}
 
-void ScreenWindow::Show(const pc::RgbImage& image) {
+void ScreenWindow::Show(const pc::RgbImage& frame, std::span<const Rect> changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface == nullptr || image.width <= 0 || image.height <= 0) {
+    if (surface == nullptr || frame.width <= 0 || frame.height <= 0) {
         return;
     }
-    const bool sameLayout = upToDate_ && canvas_ && canvas_->w == surface->w &&
-                            canvas_->h == surface->h && image.width == shown_.width &&
-                            image.height == shown_.height;
-    if (sameLayout) {
-        const std::optional<RowSpan> changed = ChangedRows(shown_, image);
-        if (!changed) {
-            return;
+    if (surface != surface_) {
+        painter_.Forget();
+        surface_ = surface;
+    }
+    SDL_Surface* target = PaintsDirectly(surface) ? surface : CanvasFor(surface);
+    if (target == nullptr) {
+        return;
+    }
+    const int pitch = target->pitch / 4;
+    const PicturePainter::Canvas canvas{.pixels = {static_cast<std::uint32_t*>(target->pixels),
+                                                   static_cast<std::size_t>(pitch) * target->h},
+                                        .pitch = pitch,
+                                        .size = {target->w, target->h}};
+    std::vector<SDL_Rect> painted;
+    for (const Rect& area : painter_.Paint(frame, changed, canvas)) {
+        painted.push_back(ToSdl(area));
+    }
+    if (target != surface) {
+        for (SDL_Rect area : painted) {
+            SDL_Rect to = area;
+            SDL_BlitSurface(target, &area, surface, &to);
         }
-        DrawRows(image, surface, changed->first, changed->last);
-    } else if (!DrawAll(image, surface)) {
-        return;
     }
-    shown_ = image;
-    upToDate_ = true;
+    if (exposed_) {
+        SDL_UpdateWindowSurface(window_.get());
+        exposed_ = false;
+    } else if (!painted.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(),
+                                     static_cast<int>(painted.size()));
+    }
 }
 
 void ScreenWindow::ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    upToDate_ = false;
+    painter_.Forget();
 }
 
-bool ScreenWindow::DrawAll(const pc::RgbImage& image, SDL_Surface* surface) {
+bool ScreenWindow::PaintsDirectly(const SDL_Surface* surface) const {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
+}
+
+SDL_Surface* ScreenWindow::CanvasFor(SDL_Surface* surface) {
     if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
         canvas_.reset(
             SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888));
-        if (!canvas_) {
-            return false;
-        }
+        painter_.Forget();
     }
-    SDL_FillRect(canvas_.get(), nullptr, 0);
-    picture_ = LetterboxRect({surface->w, surface->h});
-    scaler_.SetGeometry({image.width, image.height}, picture_);
-    DrawCanvasRows(image, {picture_.y, picture_.y + picture_.height});
-    CopyToWindow(canvas_.get(), surface, {0, 0, surface->w, surface->h});
-    SDL_UpdateWindowSurface(window_.get());
-    return true;
-}
-
-void ScreenWindow::DrawRows(const pc::RgbImage& image, SDL_Surface* surface, int firstRow,
-                            int lastRow) {
-    const SharpScaler::Rows rows = scaler_.RowsShowing(firstRow, lastRow);
-    DrawCanvasRows(image, rows);
-    const SDL_Rect band{picture_.x, rows.top, picture_.width, rows.bottom - rows.top};
-    CopyToWindow(canvas_.get(), surface, band);
-    SDL_UpdateWindowSurfaceRects(window_.get(), &band, 1);
-}
-
-void ScreenWindow::DrawCanvasRows(const pc::RgbImage& image, SharpScaler::Rows rows) {
-    const int pitch = canvas_->pitch / 4;
-    const std::span<std::uint32_t> pixels(static_cast<std::uint32_t*>(canvas_->pixels),
-                                          static_cast<std::size_t>(pitch) * canvas_->h);
-    scaler_.Draw(image, rows, pixels, pitch);
+    return canvas_.get();
 }
 
 }  // namespace sdlfe

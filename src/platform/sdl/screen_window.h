@@ -2,44 +2,48 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/pc/renderer.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/picture_painter.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/sharp_scaler.h"
 
 namespace sdlfe {
 
-// The picture is scaled on the CPU into a canvas the size of the window and handed to the
-// window's surface row band by row band: a blinking cursor costs a strip of one text row, not a
-// whole frame, so an idle editor keeps the machine idle even without a graphics card.
+// The picture is scaled on the CPU straight into the window's surface and handed to the window
+// system area by area: a blinking cursor costs one cell, not a whole frame, so an idle editor
+// keeps the machine idle even without a graphics card.
 class ScreenWindow {
   public:
     struct Opened;
     // Opens the window titled "KORVELIN", resizable, at a start size that suits the desktop.
     static Opened Open();
 
-    // Puts the image on screen, redrawing only the rows that differ from what the window shows.
-    void Show(const pc::RgbImage& image);
-    // The window was uncovered or resized: the next Show draws everything again.
-    void Invalidate() { upToDate_ = false; }
+    // Puts the frame on screen: the areas `changed` (in dots), or all of it when the window
+    // changed size; and the whole picture again after an exposure.
+    void Show(const pc::RgbImage& frame, std::span<const Rect> changed);
+    // The window was uncovered: the next Show sends the picture again, as it is already scaled.
+    void Expose() { exposed_ = true; }
+    // The window's size changed: the next Show scales the picture again.
+    void Resized() { painter_.Forget(); }
     void ToggleFullScreen();
 
   private:
     ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window);
 
-    bool DrawAll(const pc::RgbImage& image, SDL_Surface* surface);
-    void DrawRows(const pc::RgbImage& image, SDL_Surface* surface, int firstRow, int lastRow);
-    void DrawCanvasRows(const pc::RgbImage& image, SharpScaler::Rows rows);
+    // Where the painter paints for `surface`: the surface itself when it holds 32-bit 00RRGGBBh
+    // pixels, else a canvas of that format that is copied over.
+    bool PaintsDirectly(const SDL_Surface* surface) const;
+    SDL_Surface* CanvasFor(SDL_Surface* surface);
 
     std::unique_ptr<VideoSubsystem> video_;
     WindowHandle window_;
     SurfaceHandle canvas_;
-    Rect picture_;
-    SharpScaler scaler_;
-    pc::RgbImage shown_;
-    bool upToDate_ = false;
+    const SDL_Surface* surface_ = nullptr;
+    PicturePainter painter_;
+    bool exposed_ = false;
 };
 
 // The window, or SDL's reason why there is none (no display, for instance).

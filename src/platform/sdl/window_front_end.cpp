@@ -76,8 +76,8 @@ std::uint64_t WindowFrontEnd::Elapsed() const {
 }
 
 void WindowFrontEnd::Draw(const pc::VgaAdapter& vga) {
-    pc::RenderText(vga, BlinkPhaseAt(Elapsed()), true, frame_);
-    window_->Show(frame_);
+    const std::vector<Rect> changed = frame_.Update(vga, BlinkPhaseAt(Elapsed()));
+    window_->Show(frame_.Image(), changed);
 }
 
 void WindowFrontEnd::TakeInput(pc::Machine& machine) {
@@ -105,14 +105,16 @@ bool WindowFrontEnd::HandleWindowEvent(const SDL_Event& event, pc::Machine& mach
             keyboard_.Push(kAltX, machine);
             return true;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                window_->Invalidate();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                window_->Expose();
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                window_->Resized();
             }
             return true;
+        // Where SDL shows the window's surface through a texture, the texture is lost.
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            window_->Invalidate();
+            window_->Expose();
             return true;
         default:
             return false;

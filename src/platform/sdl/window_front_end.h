@@ -10,6 +10,7 @@
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
 #include "platform/sdl/keyboard_feed.h"
+#include "platform/sdl/screen_frame.h"
 #include "platform/sdl/screen_window.h"
 
 namespace sdlfe {
@@ -46,7 +47,7 @@ class WindowFrontEnd final : public pc::FrontEnd {
     std::string openError_;
     std::uint64_t openedAt_ = 0;
     KeyboardFeed keyboard_;
-    pc::RgbImage frame_;
+    ScreenFrame frame_;
 };
 
 }  // namespace sdlfe
