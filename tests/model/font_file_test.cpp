@@ -162,6 +162,29 @@ TEST_F(FontFileTest, IncompleteReadIsReportedWithTheRestZero) {
     EXPECT_FALSE(ReadFontFile(dos, "FULL.FNT", *image, 16));
 }
 
+// The file changes between the height test and the read: one that shrank is a short read and
+// refused, one that grew gives the glyphs of the height it was tested at, from its first bytes.
+TEST_F(FontFileTest, AFileThatChangesAfterItsHeightTestIsReadAtThatHeight) {
+    dir.WriteFile("MOVING.FNT", Bytes(4096, 5));
+    const FontFileSize tested = GetFontFileHeight(dos, "MOVING.FNT");
+    ASSERT_EQ(tested.lineCount, 16);
+    std::unique_ptr<FontImage> image = FullImage();
+
+    dir.WriteFile("MOVING.FNT", Bytes(2048, 5));
+    EXPECT_FALSE(ReadFontFile(dos, "MOVING.FNT", *image, tested.lineCount));
+
+    const std::string grown = Bytes(8192, 6);
+    dir.WriteFile("MOVING.FNT", grown);
+    ASSERT_TRUE(ReadFontFile(dos, "MOVING.FNT", *image, tested.lineCount));
+    for (int code = 0; code < kGlyphCount; ++code) {
+        for (int row = 0; row < kSlotBytes; ++row) {
+            const auto expected =
+                row < 16 ? static_cast<std::uint8_t>(grown[code * 16 + row]) : std::uint8_t{0};
+            ASSERT_EQ((*image)[code][row], expected) << "code " << code << " row " << row;
+        }
+    }
+}
+
 struct WriteFaultCase {
     const char* name;
     dos::Fault fault;
