@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Checks a screenshot of the KORVELIN window taken with xwd against the screen it must show.
 
-usage: window_shot.py SHOT.xwd EXPECTED.png
+usage: window_shot.py SHOT.xwd EXPECTED.png [RATHER_THAN.png]
 
 EXPECTED.png is what korvelin-drive writes for the same start, one pixel per dot. The emulated
 screen must fill the largest 4:3 rectangle centred in the window, and the bars beside or above and
 below it must be black. Inside it, the window pixel at the centre of each dot must show the dot's
 colour; where the scaler blends two dots at a seam, or the window shows the cursor, it may not, so
-most dots are enough. Prints what it found; the exit status tells whether it passed.
+most dots are enough. RATHER_THAN.png, when given, is a screen that differs from EXPECTED.png in a
+few cells (the same screen before some typing, say): the window must show more dots of EXPECTED.png
+than of it. Prints what it found; the exit status tells whether it passed.
 """
 import array
 import collections
@@ -102,11 +104,25 @@ def near(a, b, tolerance=6):
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
+def matching_dots(rows, colour, picture, png):
+    """How many dots of the PNG's screen the window pixels at their centres show."""
+    x0, y0, w, h = picture
+    dots_wide, dots_high, dots = png
+    matching = 0
+    for dy in range(dots_high):
+        row = rows[y0 + (2 * dy + 1) * h // (2 * dots_high)]
+        for dx in range(dots_wide):
+            shown = colour(row[x0 + (2 * dx + 1) * w // (2 * dots_wide)])
+            matching += near(shown, dots[dy][dx])
+    return matching
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     width, height, colour, rows = read_xwd(sys.argv[1])
-    dots_wide, dots_high, dots = read_png(sys.argv[2])
+    expected = read_png(sys.argv[2])
+    dots_wide, dots_high, _ = expected
     x0, y0, w, h = letterbox(width, height)
     bars = collections.Counter()
     for y, row in enumerate(rows):
@@ -116,16 +132,17 @@ def main():
         else:
             bars.update(row)
     not_black_in_bars = sum(n for v, n in bars.items() if colour(v) != BLACK)
-    matching = 0
-    for dy in range(dots_high):
-        row = rows[y0 + (2 * dy + 1) * h // (2 * dots_high)]
-        for dx in range(dots_wide):
-            shown = colour(row[x0 + (2 * dx + 1) * w // (2 * dots_wide)])
-            matching += near(shown, dots[dy][dx])
+    matching = matching_dots(rows, colour, (x0, y0, w, h), expected)
     share = matching / (dots_wide * dots_high)
-    print(f"window {width}x{height}, picture {w}x{h} at {x0},{y0}: "
-          f"{share:.1%} of the dots as expected, {not_black_in_bars} not black in the bars")
-    sys.exit(0 if share >= MATCHING_DOTS and not_black_in_bars == 0 else 1)
+    passed = share >= MATCHING_DOTS and not_black_in_bars == 0
+    report = (f"window {width}x{height}, picture {w}x{h} at {x0},{y0}: "
+              f"{share:.1%} of the dots as expected, {not_black_in_bars} not black in the bars")
+    if len(sys.argv) == 4:
+        other = matching_dots(rows, colour, (x0, y0, w, h), read_png(sys.argv[3]))
+        passed = passed and matching > other
+        report += f", {matching - other} more dots of it than of {sys.argv[3]}"
+    print(report)
+    sys.exit(0 if passed else 1)
 
 
 if __name__ == "__main__":

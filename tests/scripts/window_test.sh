@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window front-end on a real X server: the window opens with the program's screen in it (the
-# one korvelin-drive shows for the same start), letterboxed at any size, takes a key from the
-# keyboard, and closes when the program ends with its status.
+# one korvelin-drive shows for the same start), letterboxed at any size, shows it again when it is
+# mapped anew, types the keyboard layout's Cyrillic letters, takes a key from the keyboard, and
+# closes when the program ends with its status.
 set -euo pipefail
 
 : "${KORVELIN_WINDOW:?the path of the korvelin executable}"
@@ -69,9 +70,11 @@ expect_clean_end() {
     fi
 }
 
+# Takes the window's picture and checks it against $work/expected.png (and, when given, that it
+# shows that screen rather than the one in $1).
 shot_passes() {
     xwd -silent -id "$window" >"$work/shot.xwd" 2>/dev/null &&
-        python3 "$here/window_shot.py" "$work/shot.xwd" "$work/expected.png" >"$work/shot.txt"
+        python3 "$here/window_shot.py" "$work/shot.xwd" "$work/expected.png" "$@" >"$work/shot.txt"
 }
 
 # Both run in an empty C: of their own, so the window starts as korvelin-drive does.
@@ -91,7 +94,24 @@ grep -q '^window 1200x600, picture 800x600 at 200,0' "$work/shot.txt" ||
     fail "unexpected geometry: $(cat "$work/shot.txt")"
 echo "resized: $(cat "$work/shot.txt")"
 
-# Esc leaves the editor, which has no unsaved work.
+# Unmapped and mapped again, the window is exposed and sends its picture again.
+xdotool windowunmap --sync "$window" windowmap --sync "$window" ||
+    fail "the window cannot be unmapped and mapped"
+wait_for 100 shot_passes || fail "the window mapped anew is wrong: $(cat "$work/shot.txt")"
+
+# Cyrillic letters as a Russian layout types them (xdotool maps their key symbols to spare keys)
+# reach the sample text; the picture must be that of the typed text, not of the text before.
+"$KORVELIN_DRIVE" --keys 'Alt+3 "жжжЖЖЁёяЯ"' --png "$work/expected.png" ||
+    fail "korvelin-drive could not show the typed text"
+xdotool windowfocus --sync "$window" key alt+3 || fail "xdotool could not send a key"
+xdotool type --delay 50 'жжжЖЖЁёяЯ' || fail "xdotool could not type"
+"$KORVELIN_DRIVE" --keys 'Alt+3' --png "$work/before.png" ||
+    fail "korvelin-drive could not show the sample text"
+wait_for 100 shot_passes "$work/before.png" ||
+    fail "the typed Cyrillic letters do not show: $(cat "$work/shot.txt")"
+echo "typed: $(cat "$work/shot.txt")"
+
+# Esc leaves the editor, which has no unsaved work (the sample text is no part of the font).
 xdotool windowfocus --sync "$window" key Escape || fail "xdotool could not send a key"
 expect_clean_end "Esc"
 
