@@ -17,7 +17,7 @@ std::uint32_t ToRgb(std::uint32_t bytes) {
 
 // The dots' red, green and blue bytes become 00RRGGBBh. Four bytes are read at a time, the
 // dot's three and the next one's red, which the byte swap and shift drop; the last dot is read
-// byte by byte, since its fourth byte may lie past the image.
+// byte by byte, since the byte after it may lie past the image.
 void Pack(const std::uint8_t* dots, std::size_t count, std::uint32_t* out) {
     if (count == 0) {
         return;
