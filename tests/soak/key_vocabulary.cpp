@@ -30,7 +30,7 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-KeyVocabulary::KeyVocabulary(std::string dosDrivePath) {
+KeyVocabulary::KeyVocabulary() {
     entries_ = {
         // Moves of every panel, with and without Shift.
         {"Up", 40},
@@ -131,6 +131,7 @@ KeyVocabulary::KeyVocabulary(std::string dosDrivePath) {
               "NOSUCH\\X.FNT",
               "C:\\",
               "C:X.FNT",
+              "C:\\..\\..\\X.FNT",
               "A.ASM",
               "A.PAS",
               "A.C",
@@ -140,12 +141,12 @@ KeyVocabulary::KeyVocabulary(std::string dosDrivePath) {
               "A.FNT.FNT",
               "LONGLONGNAME.FONT",
               "",
-              "Z:\\PROC\\VERSION",
-              "Z:\\PROC\\",
-              "Z:\\NOSUCH\\X.FNT",
-              dosDrivePath + "A.FNT",
-              dosDrivePath + "NEW2.FNT",
-              dosDrivePath + "SUB\\"};
+              "X:\\A.FNT",
+              "Z:\\",
+              "Z:\\Z16.FNT",
+              "Z:\\NEW.FNT",
+              "Z:\\ETC\\PASSWD",
+              "Z:\\..\\..\\A.FNT"};
 }
 
 std::string KeyVocabulary::Pick(std::mt19937_64& random, bool& leftHeld, bool& rightHeld) const {

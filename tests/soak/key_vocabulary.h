@@ -1,7 +1,6 @@
 // The keys a soak session types: what the program binds, weighted so that every dialog is
-// entered often, and the names typed into the file dialog. The names outside the tree lead only
-// where nothing can be written (/proc, a missing folder), so a file that appears outside the
-// tree is the program's doing.
+// entered often, and the names typed into the file dialog, on C: and on Z:, which the soak gives
+// a folder of its own.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +16,7 @@ using Script = std::vector<std::string>;
 
 class KeyVocabulary {
   public:
-    // `dosDrivePath` is the tree's C: as reached through Z:, for the names that go the long way.
-    explicit KeyVocabulary(std::string dosDrivePath);
+    KeyVocabulary();
 
     // Words until they hold at least `keys` deliveries; a Shift key held at the end stays held.
     Script Session(std::mt19937_64& random, std::size_t keys) const;

@@ -47,7 +47,7 @@ bool CommandLineEnds(const Session& session) {
 
 // Runs in the child: the program from the script, checked after every key.
 Outcome RunChecked(const SoakTree& tree, const Session& session) {
-    const OutsideWatch outside({"/", "/dev", tree.Root()});
+    const OutsideWatch outside({tree.Root()});
     auto check = [&outside](pc::Machine& machine) {
         std::string problem = CheckInvariants(machine);
         if (problem.empty()) {
@@ -61,7 +61,7 @@ Outcome RunChecked(const SoakTree& tree, const Session& session) {
     CheckingFrontEnd frontEnd(Steps(session.script), check);
     machine.AttachFrontEnd(&frontEnd);
     std::ostringstream standardOutput;
-    dos::Dos dos(tree.Drive(), session.arguments, standardOutput);
+    dos::Dos dos(tree.Drive(), session.arguments, standardOutput, tree.HostRoot());
     const platform::ProgramEnd end = platform::RunProgram(korvelin::ProgramMain, machine, dos);
     machine.AttachFrontEnd(nullptr);
 

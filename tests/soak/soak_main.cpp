@@ -146,7 +146,7 @@ int Replay(const Options& options) {
 std::optional<std::uint64_t> RunLane(std::uint64_t seed, int lane, int lanes,
                                      std::uint64_t laneKeys) {
     soak::SoakTree tree(lane);
-    const soak::KeyVocabulary vocabulary(tree.DosDrivePath());
+    const soak::KeyVocabulary vocabulary;
     std::uniform_int_distribution<std::size_t> sessionKeys(kShortestSession, kLongestSession);
     std::uint64_t keys = 0;
     for (std::uint64_t index = static_cast<std::uint64_t>(lane); keys < laneKeys;

@@ -52,6 +52,7 @@ SoakTree::SoakTree(int lane) {
     fs::remove_all(root_);
     fs::create_directories(root_);
     drive_ = root_ / "c";
+    hostRoot_ = root_ / "z";
 }
 
 SoakTree::~SoakTree() {
@@ -62,19 +63,15 @@ SoakTree::~SoakTree() {
     }
 }
 
-std::string SoakTree::DosDrivePath() const {
-    std::string path = "Z:";
-    for (const char c : drive_.string()) {
-        path += c == '/' ? '\\' : static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    }
-    return path + "\\";
-}
-
 void SoakTree::Rebuild() const {
     std::error_code ignored;
     fs::permissions(drive_ / "ro.fnt", fs::perms::owner_write, fs::perm_options::add, ignored);
     fs::remove_all(drive_);
+    fs::remove_all(hostRoot_);
     fs::create_directories(drive_ / "sub");
+    fs::create_directories(hostRoot_ / "etc");
+    WriteFile(hostRoot_ / "z16.fnt", FontBytes(16, 8));
+    WriteFile(hostRoot_ / "etc" / "passwd", "root:x:0:0::/root:/bin/sh\n");
     WriteFile(drive_ / "a.fnt", FontBytes(16, 1));
     WriteFile(drive_ / "b14.fnt", FontBytes(14, 2));
     WriteFile(drive_ / "c8.fnt", FontBytes(8, 3));

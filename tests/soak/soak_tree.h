@@ -8,9 +8,10 @@
 
 namespace soak {
 
-// A root folder /tmp/ksPPPPLL (a valid 8.3 name, so that the program reaches it as
-// Z:\TMP\KSPPPPLL, from the process id and the lane of sessions) holding the C: tree "c".
-// Removed with everything in it on destruction unless kept.
+// A root folder /tmp/ksPPPPLL (from the process id and the lane of sessions) holding the C: tree
+// "c" and the folder "z" that stands for the host root, Z:, so that no key typed reaches the
+// host's own files; nothing else while a session runs. Removed with everything in it on
+// destruction unless kept.
 class SoakTree {
   public:
     explicit SoakTree(int lane);
@@ -20,12 +21,11 @@ class SoakTree {
 
     const std::filesystem::path& Root() const { return root_; }
     const std::filesystem::path& Drive() const { return drive_; }
-    // The C: tree as the program reaches it through Z:, with a trailing backslash.
-    std::string DosDrivePath() const;
+    const std::filesystem::path& HostRoot() const { return hostRoot_; }
 
     // Puts the tree back as it was before any session: fonts of 16, 14, 8 and 4 lines, a font
     // with a long name, a file of no valid format, a sample file and a short one, a sparse file of
-    // 5 GiB, a read-only font and a subfolder with a font of its own.
+    // 5 GiB, a read-only font and a subfolder with a font of its own; on Z: a font and a folder.
     void Rebuild() const;
     // Leaves the folder on disk when the tree is destroyed, to reproduce a failure in it.
     void Keep() { kept_ = true; }
@@ -33,11 +33,12 @@ class SoakTree {
   private:
     std::filesystem::path root_;
     std::filesystem::path drive_;
+    std::filesystem::path hostRoot_;
     bool kept_ = false;
 };
 
-// The names in the folders outside the tree that the program could reach by a name it is given:
-// a file appearing in one of them was written outside the tree.
+// The names in folders outside the drives: a file appearing in one of them was written outside
+// them (beside C: and Z:, as a path that climbs out of a drive's root would write).
 class OutsideWatch {
   public:
     explicit OutsideWatch(std::vector<std::filesystem::path> folders);

@@ -19,9 +19,9 @@ namespace dos {
 
 struct Dos::Impl {
     Impl(std::filesystem::path startDirectory, const std::vector<std::string>& arguments,
-         std::ostream& out)
-        : drives(startDirectory),
-          parameters(TranslateParameters(arguments, startDirectory)),
+         std::ostream& out, const std::filesystem::path& hostRoot)
+        : drives(startDirectory, hostRoot),
+          parameters(TranslateParameters(arguments, startDirectory, hostRoot)),
           typedParameters(dos::TypedParameters(arguments)),
           standardOutput(out) {}
 
@@ -34,8 +34,9 @@ struct Dos::Impl {
 };
 
 Dos::Dos(std::filesystem::path startDirectory, std::vector<std::string> arguments,
-         std::ostream& standardOutput)
-    : impl_(std::make_unique<Impl>(std::move(startDirectory), arguments, standardOutput)) {}
+         std::ostream& standardOutput, const std::filesystem::path& hostRoot)
+    : impl_(
+          std::make_unique<Impl>(std::move(startDirectory), arguments, standardOutput, hostRoot)) {}
 
 Dos::~Dos() = default;
 

@@ -55,12 +55,13 @@ struct ProgramExit {
 
 class Dos {
   public:
-    // C: is `startDirectory`, Z: the host root; every other drive is invalid. The current drive
-    // is C: and every drive's current directory its root. `arguments` are the program's
-    // parameters as the host gave them (UTF-8, relative paths from `startDirectory`); standard
-    // output goes to `standardOutput` as UTF-8.
+    // C: is `startDirectory`, Z: `hostRoot` (the host's root; a soak run keeps the program in a
+    // folder of its own); every other drive is invalid. The current drive is C: and every
+    // drive's current directory its root. `arguments` are the program's parameters as the host
+    // gave them (UTF-8, relative paths from `startDirectory`); standard output goes to
+    // `standardOutput` as UTF-8.
     Dos(std::filesystem::path startDirectory, std::vector<std::string> arguments,
-        std::ostream& standardOutput);
+        std::ostream& standardOutput, const std::filesystem::path& hostRoot = "/");
     ~Dos();
     Dos(const Dos&) = delete;
     Dos& operator=(const Dos&) = delete;

@@ -4,8 +4,8 @@
 
 namespace dos {
 
-DriveTable::DriveTable(std::filesystem::path startDirectory)
-    : startDirectory_(std::move(startDirectory)), hostRoot_("/") {}
+DriveTable::DriveTable(std::filesystem::path startDirectory, std::filesystem::path hostRoot)
+    : startDirectory_(std::move(startDirectory)), hostRoot_(std::move(hostRoot)) {}
 
 bool DriveTable::IsValid(std::uint8_t drive) const {
     return drive == kDriveC || drive == kDriveZ;

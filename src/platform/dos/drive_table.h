@@ -16,7 +16,7 @@ inline constexpr std::uint8_t kDriveZ = 25;
 
 class DriveTable {
   public:
-    explicit DriveTable(std::filesystem::path startDirectory);
+    DriveTable(std::filesystem::path startDirectory, std::filesystem::path hostRoot);
 
     bool IsValid(std::uint8_t drive) const;
     // The host directory that a valid drive's root stands for.

@@ -64,10 +64,13 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& di
 }
 
 std::optional<std::string> DosNameOfHostPath(const std::string& argument,
-                                             const std::filesystem::path& startDirectory) {
-    std::error_code error;
-    const std::filesystem::path start = std::filesystem::canonical(startDirectory, error);
-    if (error) {
+                                             const std::filesystem::path& startDirectory,
+                                             const std::filesystem::path& hostRoot) {
+    std::error_code startError;
+    std::error_code rootError;
+    const std::filesystem::path start = std::filesystem::canonical(startDirectory, startError);
+    const std::filesystem::path root = std::filesystem::canonical(hostRoot, rootError);
+    if (startError || rootError) {
         return std::nullopt;
     }
     const std::optional<std::filesystem::path> host = ExistingHostPath(argument, start);
@@ -77,7 +80,10 @@ std::optional<std::string> DosNameOfHostPath(const std::string& argument,
     if (IsInside(*host, start)) {
         return DosNamesBelow(start, host->lexically_relative(start));
     }
-    const std::optional<std::string> fromRoot = DosNamesBelow("/", host->relative_path());
+    if (!IsInside(*host, root)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> fromRoot = DosNamesBelow(root, host->lexically_relative(root));
     if (!fromRoot) {
         return std::nullopt;
     }
@@ -101,7 +107,8 @@ std::string AsTyped(std::string_view argument) {
 }  // namespace
 
 std::vector<std::string> TranslateParameters(const std::vector<std::string>& arguments,
-                                             const std::filesystem::path& startDirectory) {
+                                             const std::filesystem::path& startDirectory,
+                                             const std::filesystem::path& hostRoot) {
     std::vector<std::string> parameters;
     parameters.reserve(arguments.size());
     for (const std::string& argument : arguments) {
@@ -110,7 +117,7 @@ std::vector<std::string> TranslateParameters(const std::vector<std::string>& arg
             continue;
         }
         parameters.push_back(
-            DosNameOfHostPath(argument, startDirectory).value_or(AsTyped(argument)));
+            DosNameOfHostPath(argument, startDirectory, hostRoot).value_or(AsTyped(argument)));
     }
     return parameters;
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,23 @@ TEST_F(DrivesTest, ZReachesTheHostRoot) {
         host /= component;
     }
     EXPECT_EQ(ReadDosFile(path + "\\OUTSIDE.FNT"), "outside") << path;
+}
+
+// Z: may stand for a folder instead of the host root: nothing above it can be reached, and a
+// parameter names a file below it as a Z: path, one outside it as typed.
+TEST_F(DrivesTest, ZCanStandForAFolderOfItsOwn) {
+    temp_.WriteFile("root/inside.fnt", "inside");
+    temp_.WriteFile("outside.fnt", "outside");
+    std::ostringstream output;
+    dos::Dos rooted(Start(), {"../root/inside.fnt", "../outside.fnt"}, output,
+                    temp_.Path() / "root");
+    EXPECT_EQ(rooted.Parameters(), (std::vector<std::string>{"Z:\\INSIDE.FNT", "../outside.fnt"}));
+    const dos::Result<dos::Handle> handle = rooted.Open("Z:\\INSIDE.FNT", dos::OpenMode::Read);
+    ASSERT_TRUE(handle.Ok());
+    EXPECT_TRUE(rooted.Close(*handle).Ok());
+    EXPECT_FALSE(rooted.Open("Z:\\..\\OUTSIDE.FNT", dos::OpenMode::Read).Ok());
+    EXPECT_TRUE(rooted.Create("Z:\\NEW.FNT").Ok());
+    EXPECT_TRUE(std::filesystem::exists(temp_.Path() / "root" / "new.fnt"));
 }
 
 TEST_F(DrivesTest, EachDriveKeepsItsOwnCurrentDirectory) {
