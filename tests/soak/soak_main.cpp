@@ -32,6 +32,9 @@ namespace {
 constexpr std::size_t kShortestSession = 20;
 constexpr std::size_t kLongestSession = 2000;
 constexpr int kShrinkRuns = 300;
+// Shortening stops after this long, so that a failure in the test suite's short run reports soon
+// (a run of the unoptimised build takes seconds).
+constexpr auto kShrinkTime = std::chrono::minutes(3);
 // The first line of a failure's script names the program's command line, as a comment.
 constexpr std::string_view kArgumentsLine = "# korvelin-soak session, arguments:";
 
@@ -101,8 +104,9 @@ int ReportFailure(soak::SoakTree& tree, const soak::Session& session,
     soak::Session shortest = session;
     shortest.script = soak::ShrinkScript(
         session.script,
-        [&](const soak::Script& script) {
-            return soak::RunSession(tree, {script, session.arguments}, true).SameFailure(outcome);
+        [&, deadline = std::chrono::steady_clock::now() + kShrinkTime](const soak::Script& script) {
+            return std::chrono::steady_clock::now() < deadline &&
+                   soak::RunSession(tree, {script, session.arguments}, true).SameFailure(outcome);
         },
         kShrinkRuns);
     tree.Keep();
