@@ -138,10 +138,12 @@ std::ostream& operator<<(std::ostream& out, const BadInput& c) {
 
 std::vector<BadInput> BadInputs() {
     const std::string psf2 = testsupport::Psf2Bytes(testsupport::DistinctGlyphs(256, 16), {});
+    // An installed font's gzip file cut in the middle. The list is taken by name alone: a test's
+    // parameters are made whenever the binary starts, test listing included.
     std::string cutGzip;
-    for (const ConsoleFontFile& font : testsupport::EditableConsoleFonts()) {
-        if (font.gzipped) {
-            std::ifstream in(font.path, std::ios::binary);
+    for (const fs::path& path : testsupport::InstalledConsoleFontPaths()) {
+        if (path.extension() == ".gz") {
+            std::ifstream in(path, std::ios::binary);
             cutGzip.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             cutGzip.resize(cutGzip.size() / 2);
             break;
