@@ -1,6 +1,7 @@
 #include "model/console_font_file.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "model/file_names.h"
