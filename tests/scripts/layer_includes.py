@@ -12,7 +12,7 @@ import re
 import sys
 from pathlib import Path
 
-PROGRAM = ["model", "app", "video", "panels", "fontops", "dialogs", "help"]
+PROGRAM = ["app", "video", "panels", "fontops", "dialogs", "help"]
 
 # The folders of src/ whose headers each layer may include, its own among them.
 LAYERS = {
@@ -23,11 +23,14 @@ LAYERS = {
     "platform/headless": ["platform/pc", "platform/dos", "platform/launch", "platform/headless"],
     "platform/sdl": ["platform/pc", "platform/dos", "platform/launch", "platform/sdl"],
 }
+# The model (font image, transforms, font files) stands on DOS alone, below the toolkit, so that
+# the converter can link it without the interface.
+LAYERS["model"] = ["platform/pc", "platform/dos", "model"]
 for folder in PROGRAM:
-    LAYERS[folder] = ["platform/pc", "platform/dos", "platform/toolkit"] + PROGRAM
+    LAYERS[folder] = ["platform/pc", "platform/dos", "platform/toolkit", "model"] + PROGRAM
 
 # Folders whose files stay away from the host.
-HOSTLESS = ["platform/toolkit"] + PROGRAM
+HOSTLESS = ["platform/toolkit", "model"] + PROGRAM
 HOST_HEADERS = re.compile(
     r"^(fstream|filesystem|cstdio|stdio\.h|iostream|fcntl\.h|unistd\.h|dirent\.h|ftw\.h|"
     r"glob\.h|sys/.*|linux/.*|SDL.*|png\.h|pngconf\.h)$")
