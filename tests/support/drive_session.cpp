@@ -56,21 +56,27 @@ std::string DriveResult::Glyph(const std::string& bank, int code, int rows) cons
     return at < bank.size() ? bank.substr(at, static_cast<std::size_t>(rows)) : std::string();
 }
 
-DriveResult RunDrive(const TempDir& dir, const std::string& keys,
-                     const std::vector<std::string>& programArguments,
-                     const std::vector<std::string>& driveOptions) {
-    const std::string prefix = ".drive-";
-    std::vector<std::string> arguments = {"--keys",  keys,
-                                          "--cells", prefix + "cells",
-                                          "--bank0", prefix + "bank0",
-                                          "--bank1", prefix + "bank1",
-                                          "--state", prefix + "state"};
+namespace {
+
+const std::string kOutputPrefix = ".drive-";
+
+std::vector<std::string> DriveArguments(const std::string& keys,
+                                        const std::vector<std::string>& programArguments,
+                                        const std::vector<std::string>& driveOptions) {
+    const std::string& prefix = kOutputPrefix;
+    std::vector<std::string> arguments = {
+        "--keys",         keys,      "--cells",        prefix + "cells", "--bank0",
+        prefix + "bank0", "--bank1", prefix + "bank1", "--state",        prefix + "state"};
     arguments.insert(arguments.end(), driveOptions.begin(), driveOptions.end());
     if (!programArguments.empty()) {
         arguments.emplace_back("--");
         arguments.insert(arguments.end(), programArguments.begin(), programArguments.end());
     }
-    const ProcessResult process = RunProcess(DriveExecutable(), arguments, dir.Path());
+    return arguments;
+}
+
+DriveResult ReadBack(const TempDir& dir, const ProcessResult& process) {
+    const std::string& prefix = kOutputPrefix;
     DriveResult result;
     result.exitCode = process.exitCode;
     result.standardOutput = process.standardOutput;
@@ -80,6 +86,26 @@ DriveResult RunDrive(const TempDir& dir, const std::string& keys,
     result.bank1 = dir.ReadFile(prefix + "bank1");
     result.state = StateLines(dir.ReadFile(prefix + "state"));
     return result;
+}
+
+}  // namespace
+
+DriveResult RunDrive(const TempDir& dir, const std::string& keys,
+                     const std::vector<std::string>& programArguments,
+                     const std::vector<std::string>& driveOptions) {
+    return ReadBack(
+        dir, RunProcess(DriveExecutable(), DriveArguments(keys, programArguments, driveOptions),
+                        dir.Path()));
+}
+
+DriveResult RunDriveThrough(const std::vector<std::string>& launcher, const TempDir& dir,
+                            const std::string& keys,
+                            const std::vector<std::string>& programArguments) {
+    std::vector<std::string> arguments(launcher.begin() + 1, launcher.end());
+    arguments.push_back(DriveExecutable().string());
+    const std::vector<std::string> drive = DriveArguments(keys, programArguments, {});
+    arguments.insert(arguments.end(), drive.begin(), drive.end());
+    return ReadBack(dir, RunProcess(launcher.front(), arguments, dir.Path()));
 }
 
 std::string DistinctFont(int height) {

@@ -36,6 +36,12 @@ DriveResult RunDrive(const TempDir& dir, const std::string& keys,
                      const std::vector<std::string>& programArguments = {},
                      const std::vector<std::string>& driveOptions = {});
 
+// The same run started through `launcher` (a program and its arguments, such as setpriv with
+// another user's ids), which then runs korvelin-drive with its arguments.
+DriveResult RunDriveThrough(const std::vector<std::string>& launcher, const TempDir& dir,
+                            const std::string& keys,
+                            const std::vector<std::string>& programArguments = {});
+
 // A raw font of 256 glyphs, `height` bytes each, in which every glyph differs from every other
 // and every row but the first of code 0 has pixels, so that a byte moved to the wrong place
 // shows.

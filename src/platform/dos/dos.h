@@ -113,9 +113,10 @@ class Dos {
     Status Close(Handle handle);
 
     // Writes `contents` to a new file beside `name` and puts it in place only when every byte
-    // was written and flushed; keeps the replaced file's permissions, follows a symbolic link to
-    // its target, never replaces a read-only file, and leaves nothing behind on failure. The
-    // faults of create, write and replace apply to it.
+    // was written and flushed; keeps the replaced file's owner, group and permissions (no set-ID
+    // bits on a file that changes hands), follows a symbolic link to its target where the
+    // kernel's protected-symlink rule would, never replaces a read-only file, and leaves nothing
+    // behind on failure. The faults of create, write and replace apply to it.
     Status ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
 
     // The entries of the pattern's directory whose 8.3 names match its last component ("*" and

@@ -4,81 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <string>
-#include <utility>
+#include <optional>
 
 #include "platform/dos/host_attributes.h"
-#include "platform/dos/host_file.h"
+#include "platform/dos/link_following.h"
+#include "platform/dos/temporary_file.h"
 
 namespace dos {
 namespace {
 
-// Linux's own limit on the links followed while resolving one path.
-constexpr int kMaxLinkHops = 40;
-constexpr int kMaxTemporaryNames = 1000;
+constexpr mode_t kSetIds = S_ISUID | S_ISGID;
 
-// The file a chain of symbolic links ends at; the last one may not exist yet.
-Result<std::filesystem::path> FollowLinks(std::filesystem::path path) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) {
-            if (errno == ENOENT) {
-                return path;
-            }
-            return Error::PathNotFound;
-        }
-        if (!S_ISLNK(status.st_mode)) {
-            return path;
-        }
-        std::error_code error;
-        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
-        if (error) {
-            return Error::AccessDenied;
-        }
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    return Error::AccessDenied;
-}
-
-// The new file while it is written; it removes itself unless it was put in place.
-class TemporaryFile {
-  public:
-    TemporaryFile(std::filesystem::path path, HostFile file)
-        : path_(std::move(path)), file_(std::move(file)) {}
-    ~TemporaryFile() {
-        if (!path_.empty()) {
-            ::unlink(path_.c_str());
-        }
-    }
-    TemporaryFile(TemporaryFile&& other) noexcept
-        : path_(std::exchange(other.path_, {})), file_(std::move(other.file_)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(TemporaryFile&&) = delete;
-
-    HostFile& File() { return file_; }
-    const std::filesystem::path& Path() const { return path_; }
-    void Keep() { path_.clear(); }
-
-  private:
-    std::filesystem::path path_;
-    HostFile file_;
-};
-
-// A hidden name, so that the file dialog never lists a half-written file.
-Result<TemporaryFile> CreateTemporaryIn(const std::filesystem::path& directory) {
-    for (int number = 1; number <= kMaxTemporaryNames; ++number) {
-        std::filesystem::path path = directory / (".korvelin-" + std::to_string(number) + ".tmp");
-        Result<HostFile> file = HostFile::Open(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (file) {
-            return TemporaryFile(std::move(path), std::move(file).Value());
-        }
-        if (file.ErrorCode() != Error::FileExists) {
-            return file.ErrorCode() == Error::FileNotFound ? Error::PathNotFound : file.ErrorCode();
-        }
-    }
-    return Error::AccessDenied;
+Status Checked(int systemCallResult) {
+    return systemCallResult == 0 ? Status{} : Status{Error::AccessDenied};
 }
 
 Status WriteAll(HostFile& file, std::span<const std::uint8_t> contents, FaultSeam& faults) {
@@ -95,6 +33,38 @@ Status WriteAll(HostFile& file, std::span<const std::uint8_t> contents, FaultSea
         return Error::DiskFull;
     }
     return {};
+}
+
+// The mode a file made by open(2) with 0666 would get.
+mode_t NewFileMode() {
+    // umask can only be read by setting it; the program makes no files on other threads.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Gives the new file the owner, group and mode of the file it replaces. Where this user cannot
+// give it the old owner (or group), the set-user-ID and set-group-ID bits go: a set-ID file must
+// never change hands. fchown comes first, as it may clear those bits itself.
+Status TakeOwnerAndMode(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        return Error::AccessDenied;
+    }
+    mode_t mode = old.st_mode & 07777;
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        mode &= ~kSetIds;
+    }
+    return Checked(::fchmod(fd, mode));
+}
+
+// The new file was made private; before it takes the place of `old` (if there is one) it gets
+// its final owner and mode.
+Status GiveFinalMode(int fd, const std::optional<struct stat>& old) {
+    return old ? TakeOwnerAndMode(fd, *old) : Checked(::fchmod(fd, NewFileMode()));
 }
 
 // Makes the rename itself survive a crash of the host.
@@ -115,15 +85,18 @@ Status ReplaceHostFile(const std::filesystem::path& target, std::span<const std:
         return resolved.ErrorCode();
     }
     const std::filesystem::path& file = *resolved;
-    struct stat status {};
-    const bool exists = ::stat(file.c_str(), &status) == 0;
-    if (exists && (!S_ISREG(status.st_mode) || !IsWritable(AT_FDCWD, file.c_str(), status))) {
-        return Error::AccessDenied;
+    std::optional<struct stat> old;
+    if (struct stat status{}; ::stat(file.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode) || !IsWritable(AT_FDCWD, file.c_str(), status)) {
+            return Error::AccessDenied;
+        }
+        old = status;
     }
     if (const std::optional<Error> fault = faults.FailCall(Operation::Create)) {
         return *fault;
     }
-    Result<TemporaryFile> created = CreateTemporaryIn(file.parent_path());
+    RemoveStaleTemporaryFiles(file.parent_path());
+    Result<TemporaryFile> created = TemporaryFile::CreateIn(file.parent_path());
     if (!created) {
         return created.ErrorCode();
     }
@@ -131,8 +104,8 @@ Status ReplaceHostFile(const std::filesystem::path& target, std::span<const std:
     if (const Status written = WriteAll(temporary.File(), contents, faults); !written) {
         return written;
     }
-    if (exists && ::fchmod(temporary.File().Descriptor(), status.st_mode & 07777) != 0) {
-        return Error::AccessDenied;
+    if (const Status given = GiveFinalMode(temporary.File().Descriptor(), old); !given) {
+        return given;
     }
     if (const Status flushed = temporary.File().Flush(); !flushed) {
         return flushed;

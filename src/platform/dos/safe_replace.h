@@ -10,11 +10,12 @@
 
 namespace dos {
 
-// Writes `contents` to a new file in the directory of `target` (after following symbolic
-// links), flushes it, gives it the permission bits of the file it replaces and renames it over
-// that file. `target` need not exist. Refuses a read-only or non-regular target. On failure the
-// target is unchanged and the new file is gone. Create, write and the final rename pass through
-// `faults`.
+// Writes `contents` to a new private file in the directory of `target` (after following symbolic
+// links as the kernel's protected-symlink rule allows), flushes it, gives it the owner, group and
+// permission bits of the file it replaces (without the set-ID bits when the owner cannot be
+// kept) and renames it over that file; the temporary files that killed saves left there go first.
+// `target` need not exist. Refuses a read-only or non-regular target. On failure the target is
+// unchanged and the new file is gone. Create, write and the final rename pass through `faults`.
 Status ReplaceHostFile(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
                        FaultSeam& faults);
 
