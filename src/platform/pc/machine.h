@@ -6,6 +6,7 @@
 
 #include "platform/pc/keyboard.h"
 #include "platform/pc/low_memory.h"
+#include "platform/pc/mouse_driver.h"
 #include "platform/pc/text_modes.h"
 #include "platform/pc/vga_adapter.h"
 #include "platform/pc/video_bios.h"
@@ -59,6 +60,8 @@ class Machine {
     VideoBios& Video() { return video_; }
     Keyboard& Keys() { return keyboard_; }
     const Keyboard& Keys() const { return keyboard_; }
+    MouseDriver& Mouse() { return mouse_; }
+    const MouseDriver& Mouse() const { return mouse_; }
 
     void AttachFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
 
@@ -80,6 +83,7 @@ class Machine {
     BiosDataArea bda_{memory_};
     VideoBios video_{vga_, bda_};
     Keyboard keyboard_{bda_};
+    MouseDriver mouse_{vga_.text};
     FrontEnd* frontEnd_ = nullptr;
 };
 
