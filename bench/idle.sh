@@ -79,17 +79,29 @@ sample() {
     echo "$cpu $voluntary $involuntary"
 }
 
+# Samples $seconds of idling in the panel that has the focus, and prints it as "$1".
+idle() {
+    read -r cpu0 vol0 invol0 < <(sample)
+    local start end
+    start=$(date +%s%N)
+    sleep "$seconds"
+    read -r cpu1 vol1 invol1 < <(sample)
+    end=$(date +%s%N)
+    awk -v what="$1" -v cpu=$((cpu1 - cpu0)) -v wall=$((end - start)) -v vol=$((vol1 - vol0)) \
+        -v invol=$((invol1 - invol0)) 'BEGIN {
+            s = wall / 1e9
+            printf "%s: CPU %.3f %% of a core (%.2f ms over %.1f s)\n", what, 100 * cpu / wall,
+                   cpu / 1e6, s
+            printf "%s: wake-ups %.2f a second (%d voluntary, %d involuntary context switches)\n",
+                   what, vol / s, vol, invol
+        }'
+}
+
 # The start settles first: the second it takes to open and draw is no part of idling.
 sleep 2
-read -r cpu0 vol0 invol0 < <(sample)
-start=$(date +%s%N)
-sleep "$seconds"
-read -r cpu1 vol1 invol1 < <(sample)
-end=$(date +%s%N)
-awk -v cpu=$((cpu1 - cpu0)) -v wall=$((end - start)) -v vol=$((vol1 - vol0)) \
-    -v invol=$((invol1 - invol0)) 'BEGIN {
-        s = wall / 1e9
-        printf "idle CPU: %.3f %% of a core (%.2f ms over %.1f s)\n", 100 * cpu / wall, cpu / 1e6, s
-        printf "wake-ups: %.1f a second (%d voluntary, %d involuntary context switches)\n",
-               vol / s, vol, invol
-    }'
+idle "idle in the table (nothing blinks)"
+# Alt-3 brings the sample text forward, whose cursor blinks.
+window=$(xdotool search --pid "$pid" | head -n1)
+xdotool windowfocus --sync "$window" key alt+3
+sleep 1
+idle "idle in the sample text (the cursor blinks)"
