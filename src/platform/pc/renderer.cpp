@@ -255,4 +255,24 @@ std::vector<CellPosition> CellsChangedByBlink(const VgaAdapter& vga, bool drawCu
     return cells;
 }
 
+Blinking WhatBlinks(const VgaAdapter& vga, bool drawCursor) {
+    const Crtc& crtc = vga.crtc;
+    const bool cursorLines =
+        crtc.CursorStart() <= std::min(crtc.CursorEnd(), crtc.CharacterHeight() - 1);
+    Blinking blinking;
+    blinking.cursor = drawCursor && crtc.CursorVisible() && cursorLines &&
+                      InScreen(crtc, crtc.CursorRow(), crtc.CursorColumn());
+    if (vga.attributes.BlinkEnabled()) {
+        for (int row = 0; row < crtc.Rows() && !blinking.characters; ++row) {
+            for (int column = 0; column < crtc.Columns(); ++column) {
+                if ((vga.text.At(row, column).attribute & 0x80) != 0) {
+                    blinking.characters = true;
+                    break;
+                }
+            }
+        }
+    }
+    return blinking;
+}
+
 }  // namespace pc

@@ -64,4 +64,14 @@ void CaptureRenderInputs(const VgaAdapter& vga, RenderInputs& inputs);
 std::vector<CellPosition> CellsChangedByBlink(const VgaAdapter& vga, bool drawCursor,
                                               BlinkPhase from, BlinkPhase to);
 
+// What on the screen the blink phases change: the cursor, when it is drawn and shows at least
+// one line in a cell of the screen; the characters, when blinking is enabled and a cell of the
+// screen has attribute bit 7 set. Where neither does, every phase gives the same frame.
+struct Blinking {
+    bool cursor = false;
+    bool characters = false;
+    friend bool operator==(const Blinking&, const Blinking&) = default;
+};
+Blinking WhatBlinks(const VgaAdapter& vga, bool drawCursor);
+
 }  // namespace pc

@@ -324,6 +324,62 @@ TEST_F(RendererTest, CellsChangedByBlinkAreTheCursorsAndTheBlinkingOnes) {
     }
 }
 
+// Only what is on the screen counts: a cursor out of the screen, hidden or without a line in the
+// cell does not blink, nor a cell with bit 7 while blinking is off.
+TEST_F(RendererTest, WhatBlinksIsTheCursorShownAndTheBlinkingCellsOnScreen) {
+    struct Case {
+        std::string what;
+        std::function<void(pc::Machine&)> change;
+        bool drawCursor;
+        pc::Blinking blinking;
+    };
+    const std::vector<Case> cases = {
+        {"the cursor in the screen", [](pc::Machine&) {}, true, {true, false}},
+        {"the cursor not drawn", [](pc::Machine&) {}, false, {false, false}},
+        {"the cursor hidden",
+         [](pc::Machine& m) { m.Video().SetCursorShape(0x2000); },
+         true,
+         {false, false}},
+        {"the cursor's lines below the cell",
+         [](pc::Machine& m) { m.Video().SetCursorShape(0x1011); },
+         true,
+         {false, false}},
+        {"the cursor out of the screen",
+         [](pc::Machine& m) { m.Video().SetCursorPosition(0, 25, 0); },
+         true,
+         {false, false}},
+        {"a blinking cell",
+         [](pc::Machine& m) {
+             m.Video().SetBlinkMode(1);
+             m.Vga().text.PutAttribute(24, 79, 0x87);
+         },
+         false,
+         {false, true}},
+        {"bit 7 with blinking off",
+         [](pc::Machine& m) {
+             m.Video().SetBlinkMode(0);
+             m.Vga().text.PutAttribute(24, 79, 0x87);
+         },
+         false,
+         {false, false}},
+        {"bit 7 below the rows shown",
+         [](pc::Machine& m) {
+             m.Video().SetBlinkMode(1);
+             m.Vga().text.PutAttribute(30, 0, 0x87);
+         },
+         true,
+         {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pc::Machine screen;
+        screen.Vga().text.Fill(pc::Cell{'a', 0x07});
+        screen.Video().SetCursorPosition(0, 3, 4);
+        c.change(screen);
+        EXPECT_EQ(pc::WhatBlinks(screen.Vga(), c.drawCursor), c.blinking);
+    }
+}
+
 // The inputs tell every change that can alter a frame from one that cannot.
 TEST_F(RendererTest, RenderInputsChangeWithWhatTheFrameShows) {
     FillBusyScreen(machine);

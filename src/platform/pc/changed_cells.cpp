@@ -1,0 +1,105 @@
+#include "platform/pc/changed_cells.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <iterator>
+
+namespace pc {
+
+namespace {
+
+constexpr int kBytesPerCell = 2;
+constexpr int kRowBytes = kTextColumns * kBytesPerCell;
+constexpr std::uint8_t kBankBit = 0x08;
+
+bool SameScreen(const RenderInputs& a, const RenderInputs& b) {
+    return a.columns == b.columns && a.rows == b.rows && a.characterHeight == b.characterHeight &&
+           a.colours == b.colours && a.blinkEnabled == b.blinkEnabled;
+}
+
+bool SameCursor(const RenderInputs& a, const RenderInputs& b) {
+    return a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn &&
+           a.cursorStart == b.cursorStart && a.cursorEnd == b.cursorEnd &&
+           a.cursorVisible == b.cursorVisible;
+}
+
+// The codes whose glyph lines 0..height-1 differ between two banks: a bank changed in one slot
+// changes every cell that shows that code, and only those.
+std::bitset<kSlotsPerBank> ChangedGlyphs(std::span<const std::uint8_t> before,
+                                         std::span<const std::uint8_t> after, int height) {
+    std::bitset<kSlotsPerBank> changed;
+    for (int code = 0; code < kSlotsPerBank; ++code) {
+        const std::size_t at = static_cast<std::size_t>(code) * kSlotBytes;
+        changed[code] =
+            !std::equal(before.begin() + at, before.begin() + at + height, after.begin() + at);
+    }
+    return changed;
+}
+
+bool InScreen(const RenderInputs& screen, CellPosition cell) {
+    return cell.row >= 0 && cell.row < screen.rows && cell.column >= 0 &&
+           cell.column < screen.columns;
+}
+
+bool Before(const CellPosition& a, const CellPosition& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+}
+
+}  // namespace
+
+CellChanges CellsChangedBetween(const RenderInputs& before, const RenderInputs& after) {
+    if (!SameScreen(before, after)) {
+        return {.whole = true, .cells = {}};
+    }
+    const int height = after.characterHeight;
+    const std::bitset<kSlotsPerBank> clearChanged =
+        ChangedGlyphs(before.bankForBit3Clear, after.bankForBit3Clear, height);
+    const std::bitset<kSlotsPerBank> setChanged =
+        ChangedGlyphs(before.bankForBit3Set, after.bankForBit3Set, height);
+    const bool anyGlyph = clearChanged.any() || setChanged.any();
+
+    std::vector<CellPosition> text;
+    for (int row = 0; row < after.rows; ++row) {
+        const std::size_t start = static_cast<std::size_t>(row) * kRowBytes;
+        const std::size_t end = start + static_cast<std::size_t>(after.columns) * kBytesPerCell;
+        if (!anyGlyph && std::equal(after.text.begin() + start, after.text.begin() + end,
+                                    before.text.begin() + start)) {
+            continue;
+        }
+        for (int column = 0; column < after.columns; ++column) {
+            const std::size_t at = start + static_cast<std::size_t>(column) * kBytesPerCell;
+            const std::uint8_t code = after.text[at];
+            const std::uint8_t attribute = after.text[at + 1];
+            const bool glyphChanged =
+                (attribute & kBankBit) != 0 ? setChanged[code] : clearChanged[code];
+            if (glyphChanged || code != before.text[at] || attribute != before.text[at + 1]) {
+                text.push_back({row, column});
+            }
+        }
+    }
+    if (SameCursor(before, after)) {
+        return {.whole = false, .cells = std::move(text)};
+    }
+    std::vector<CellPosition> cursor;
+    for (const CellPosition cell : {CellPosition{before.cursorRow, before.cursorColumn},
+                                    CellPosition{after.cursorRow, after.cursorColumn}}) {
+        if (InScreen(after, cell)) {
+            cursor.push_back(cell);
+        }
+    }
+    std::sort(cursor.begin(), cursor.end(), Before);
+    cursor.erase(std::unique(cursor.begin(), cursor.end()), cursor.end());
+    return {.whole = false, .cells = MergeCells(text, cursor)};
+}
+
+std::vector<CellPosition> MergeCells(std::span<const CellPosition> a,
+                                     std::span<const CellPosition> b) {
+    std::vector<CellPosition> merged;
+    merged.reserve(a.size() + b.size());
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(merged), Before);
+    return merged;
+}
+
+}  // namespace pc

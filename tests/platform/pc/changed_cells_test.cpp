@@ -1,0 +1,163 @@
+#include "platform/pc/changed_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/pc/machine.h"
+
+namespace {
+
+constexpr pc::BlinkPhase kBothOn{true, true};
+
+// Every code in colours that differ cell by cell (bank 0 and bank 1 alike), the two banks
+// different, and the cursor at row 5, column 6.
+void FillBusyScreen(pc::Machine& machine) {
+    pc::VgaAdapter& vga = machine.Vga();
+    std::vector<std::uint8_t> bank(pc::kBankBytes);
+    vga.generator.ReadSlots(0, 0, bank);
+    std::reverse(bank.begin(), bank.end());
+    vga.generator.WriteSlots(1, 0, bank);
+    machine.Video().SetCharacterMapSelect(0x04);
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            const int n = row * 80 + column;
+            vga.text.Put(row, column,
+                         pc::Cell{static_cast<std::uint8_t>(n),
+                                  static_cast<std::uint8_t>((n * 5 + row) & 0x7F)});
+        }
+    }
+    machine.Video().SetCursorPosition(0, 5, 6);
+}
+
+pc::RenderInputs Captured(const pc::Machine& machine) {
+    pc::RenderInputs inputs;
+    pc::CaptureRenderInputs(machine.Vga(), inputs);
+    return inputs;
+}
+
+// The cells that show `code` from the bank that attribute bit 3 `bankBit` chooses.
+std::vector<pc::CellPosition> CellsShowing(const pc::Machine& machine, std::uint8_t code,
+                                           bool bankBit) {
+    std::vector<pc::CellPosition> cells;
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            const pc::Cell cell = machine.Vga().text.At(row, column);
+            if (cell.character == code && ((cell.attribute & 0x08) != 0) == bankBit) {
+                cells.push_back({row, column});
+            }
+        }
+    }
+    return cells;
+}
+
+struct Case {
+    std::string what;
+    std::function<void(pc::Machine&)> change;
+    // The cells expected, or nothing to check but the frame; empty when the screen goes whole.
+    std::function<std::vector<pc::CellPosition>(const pc::Machine&)> cells;
+    bool whole = false;
+};
+
+// Rendering the cells named into the frame before the change gives the frame a full render
+// gives after it, and they are exactly the cells whose look can have changed.
+TEST(CellsChangedBetween, NamesTheCellsThatLookDifferent) {
+    using Cells = std::vector<pc::CellPosition>;
+    const std::vector<Case> cases = {
+        {"nothing", [](pc::Machine&) {}, [](const pc::Machine&) { return Cells{}; }},
+        {"a character and an attribute",
+         [](pc::Machine& m) {
+             m.Vga().text.PutCharacter(24, 79, 'q');
+             m.Vga().text.PutAttribute(0, 0, 0x71);
+         },
+         [](const pc::Machine&) {
+             return Cells{{0, 0}, {24, 79}};
+         }},
+        {"a glyph of bank 0: every cell showing it from bank 0",
+         [](pc::Machine& m) { m.Vga().generator.Slot(0, 65)[3] ^= 0x81; },
+         [](const pc::Machine& m) { return CellsShowing(m, 65, false); }},
+        {"a glyph of bank 1: every cell showing it from bank 1",
+         [](pc::Machine& m) { m.Vga().generator.Slot(1, 200)[0] ^= 1; },
+         [](const pc::Machine& m) { return CellsShowing(m, 200, true); }},
+        {"a glyph line below the character height",
+         [](pc::Machine& m) { m.Vga().generator.Slot(0, 65)[20] ^= 1; },
+         [](const pc::Machine&) { return Cells{}; }},
+        {"a glyph of bank 2, not shown",
+         [](pc::Machine& m) { m.Vga().generator.Slot(2, 65)[4] ^= 1; },
+         [](const pc::Machine&) { return Cells{}; }},
+        {"the cursor moved", [](pc::Machine& m) { m.Video().SetCursorPosition(0, 24, 0); },
+         [](const pc::Machine&) {
+             return Cells{{5, 6}, {24, 0}};
+         }},
+        {"the cursor's shape", [](pc::Machine& m) { m.Video().SetCursorShape(0x0207); },
+         [](const pc::Machine&) {
+             return Cells{{5, 6}};
+         }},
+        {"the cursor hidden", [](pc::Machine& m) { m.Video().SetCursorShape(0x2000); },
+         [](const pc::Machine&) {
+             return Cells{{5, 6}};
+         }},
+        {"the cursor moved off the screen",
+         [](pc::Machine& m) { m.Video().SetCursorPosition(0, 30, 0); },
+         [](const pc::Machine&) {
+             return Cells{{5, 6}};
+         }},
+        {"a cell changed and the cursor moved onto it",
+         [](pc::Machine& m) {
+             m.Vga().text.PutCharacter(9, 9, 'x');
+             m.Video().SetCursorPosition(0, 9, 9);
+         },
+         [](const pc::Machine&) {
+             return Cells{{5, 6}, {9, 9}};
+         }},
+        {"the banks shown", [](pc::Machine& m) { m.Video().SetCharacterMapSelect(0x00); }, nullptr},
+        {"a whole new font in bank 0",
+         [](pc::Machine& m) {
+             for (int code = 0; code < 256; ++code) {
+                 m.Vga().generator.Slot(0, code)[0] ^= 0xFF;
+             }
+         },
+         nullptr},
+        {"a palette register", [](pc::Machine& m) { m.Video().SetPaletteRegister(3, 9); }, nullptr,
+         true},
+        {"the blink switch", [](pc::Machine& m) { m.Video().SetBlinkMode(0); }, nullptr, true},
+        {"the rows", [](pc::Machine& m) { m.Video().LoadRom8x8(0); }, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pc::Machine machine;
+        FillBusyScreen(machine);
+        const pc::RenderInputs before = Captured(machine);
+        pc::RgbImage frame;
+        pc::RenderText(machine.Vga(), kBothOn, true, frame);
+        c.change(machine);
+
+        const pc::CellChanges changes = pc::CellsChangedBetween(before, Captured(machine));
+        EXPECT_EQ(changes.whole, c.whole);
+        if (c.whole) {
+            EXPECT_TRUE(changes.cells.empty());
+            continue;
+        }
+        if (c.cells) {
+            EXPECT_EQ(changes.cells, c.cells(machine));
+        }
+        pc::RenderCells(machine.Vga(), kBothOn, true, changes.cells, frame);
+        pc::RgbImage full;
+        pc::RenderText(machine.Vga(), kBothOn, true, full);
+        EXPECT_EQ(frame, full);
+    }
+}
+
+TEST(MergeCells, KeepsEachCellOnceInScreenOrder) {
+    const std::vector<pc::CellPosition> a = {{0, 5}, {1, 0}, {3, 2}};
+    const std::vector<pc::CellPosition> b = {{0, 1}, {1, 0}, {2, 79}, {3, 3}};
+    EXPECT_EQ(pc::MergeCells(a, b),
+              (std::vector<pc::CellPosition>{{0, 1}, {0, 5}, {1, 0}, {2, 79}, {3, 2}, {3, 3}}));
+    EXPECT_EQ(pc::MergeCells({}, b), b);
+}
+
+}  // namespace
