@@ -8,7 +8,7 @@
 
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 #include "platform/sdl/sharp_scaler.h"
 
 namespace {
@@ -30,9 +30,9 @@ pc::RgbImage BusyScreen() {
 }
 
 void BM_ScaleWholeWindow(benchmark::State& state) {
-    const sdlfe::Size window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const screen::Size window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const pc::RgbImage image = BusyScreen();
-    const sdlfe::Rect picture = sdlfe::LetterboxRect(window);
+    const screen::Rect picture = screen::LetterboxRect(window);
     sdlfe::SharpScaler scaler;
     scaler.SetGeometry({image.width, image.height}, picture);
     std::vector<std::uint32_t> canvas(static_cast<std::size_t>(window.width) * window.height);

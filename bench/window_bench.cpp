@@ -13,27 +13,27 @@
 #include "platform/dos/dos.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
+#include "platform/screen/screen_frame.h"
 #include "platform/sdl/picture_painter.h"
-#include "platform/sdl/screen_frame.h"
 #include "platform/toolkit/key_codes.h"
 
 namespace {
 
-constexpr sdlfe::Size kStartWindow{1067, 800};
+constexpr screen::Size kStartWindow{1067, 800};
 constexpr std::uint16_t kKeyAlt3 = 0x7A00;
 constexpr std::uint16_t kKeyA = 0x1E61;
 
 // The window's pixels and what paints them.
 struct WindowPixels {
-    sdlfe::ScreenFrame frame;
+    screen::ScreenFrame frame;
     sdlfe::PicturePainter painter;
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(
         static_cast<std::size_t>(kStartWindow.width) * kStartWindow.height);
 
     // Brings the frame up to date and paints what changed; returns the frame's changed areas.
-    std::vector<sdlfe::Rect> Show(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {
-        std::vector<sdlfe::Rect> changed = frame.Update(vga, phase);
+    std::vector<screen::Rect> Show(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {
+        std::vector<screen::Rect> changed = frame.Update(vga, phase);
         painter.Paint(frame.Image(), changed, {pixels, kStartWindow.width, kStartWindow});
         return changed;
     }
@@ -64,13 +64,13 @@ class TypingFrontEnd : public pc::FrontEnd {
     explicit TypingFrontEnd(benchmark::State& state) : state_(state) {}
 
     void Idle(pc::Machine& machine) override {
-        const std::vector<sdlfe::Rect> changed = window_.Show(machine.Vga(), {true, true});
+        const std::vector<screen::Rect> changed = window_.Show(machine.Vga(), {true, true});
         if (!focused_) {
             machine.Keys().Push(kKeyAlt3);
             focused_ = true;
             return;
         }
-        for (const sdlfe::Rect& area : changed) {
+        for (const screen::Rect& area : changed) {
             if (typing_ && area.height > machine.Vga().crtc.CharacterHeight()) {
                 state_.SkipWithError("a key changed more than one text row");
             }

@@ -21,7 +21,9 @@ LAYERS = {
     "platform/toolkit": ["platform/pc", "platform/dos", "platform/toolkit"],
     "platform/launch": ["platform/pc", "platform/dos", "platform/launch"],
     "platform/headless": ["platform/pc", "platform/dos", "platform/launch", "platform/headless"],
-    "platform/sdl": ["platform/pc", "platform/dos", "platform/launch", "platform/sdl"],
+    "platform/screen": ["platform/pc", "platform/screen"],
+    "platform/sdl": ["platform/pc", "platform/dos", "platform/launch", "platform/screen",
+                     "platform/sdl"],
 }
 # The model (font image, transforms, font files) stands on DOS alone, below the toolkit, so that
 # the converter can link it without the interface.
@@ -30,7 +32,7 @@ for folder in PROGRAM:
     LAYERS[folder] = ["platform/pc", "platform/dos", "platform/toolkit", "model"] + PROGRAM
 
 # Folders whose files stay away from the host.
-HOSTLESS = ["platform/toolkit", "model"] + PROGRAM
+HOSTLESS = ["platform/toolkit", "platform/screen", "model"] + PROGRAM
 HOST_HEADERS = re.compile(
     r"^(fstream|filesystem|cstdio|stdio\.h|iostream|fcntl\.h|unistd\.h|dirent\.h|ftw\.h|"
     r"glob\.h|sys/.*|linux/.*|SDL.*|png\.h|pngconf\.h)$")

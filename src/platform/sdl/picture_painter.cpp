@@ -6,7 +6,7 @@ namespace sdlfe {
 
 namespace {
 
-void Fill(PicturePainter::Canvas canvas, Rect area, std::uint32_t colour) {
+void Fill(PicturePainter::Canvas canvas, screen::Rect area, std::uint32_t colour) {
     for (int y = area.y; y < area.y + area.height; ++y) {
         std::uint32_t* row = canvas.pixels.data() + static_cast<std::size_t>(y) * canvas.pitch;
         std::fill(row + area.x, row + area.x + area.width, colour);
@@ -15,16 +15,17 @@ void Fill(PicturePainter::Canvas canvas, Rect area, std::uint32_t colour) {
 
 }  // namespace
 
-std::vector<Rect> PicturePainter::Paint(const pc::RgbImage& frame, std::span<const Rect> changed,
-                                        Canvas canvas) {
-    const Size frameSize{frame.width, frame.height};
+std::vector<screen::Rect> PicturePainter::Paint(const pc::RgbImage& frame,
+                                                std::span<const screen::Rect> changed,
+                                                Canvas canvas) {
+    const screen::Size frameSize{frame.width, frame.height};
     if (!painted_ || canvas.size != window_ || frameSize != frame_) {
         PaintAll(frame, canvas);
-        return {Rect{0, 0, canvas.size.width, canvas.size.height}};
+        return {screen::Rect{0, 0, canvas.size.width, canvas.size.height}};
     }
-    std::vector<Rect> painted;
-    for (const Rect& dots : changed) {
-        const Rect area = scaler_.AreaShowing(dots);
+    std::vector<screen::Rect> painted;
+    for (const screen::Rect& dots : changed) {
+        const screen::Rect area = scaler_.AreaShowing(dots);
         if (area.width > 0 && area.height > 0) {
             scaler_.Draw(frame, area, canvas.pixels, canvas.pitch);
             painted.push_back(area);
@@ -37,10 +38,10 @@ std::vector<Rect> PicturePainter::Paint(const pc::RgbImage& frame, std::span<con
 void PicturePainter::PaintAll(const pc::RgbImage& frame, Canvas canvas) {
     window_ = canvas.size;
     frame_ = {frame.width, frame.height};
-    picture_ = LetterboxRect(canvas.size);
+    picture_ = screen::LetterboxRect(canvas.size);
     scaler_.SetGeometry(frame_, picture_);
     constexpr std::uint32_t kBlack = 0;
-    const Rect& p = picture_;
+    const screen::Rect& p = picture_;
     Fill(canvas, {0, 0, window_.width, p.y}, kBlack);
     Fill(canvas, {0, p.y + p.height, window_.width, window_.height - p.y - p.height}, kBlack);
     Fill(canvas, {0, p.y, p.x, p.height}, kBlack);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/pc/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 #include "platform/sdl/sharp_scaler.h"
 
 namespace sdlfe {
@@ -19,13 +19,13 @@ class PicturePainter {
     struct Canvas {
         std::span<std::uint32_t> pixels;
         int pitch = 0;
-        Size size;
+        screen::Size size;
     };
 
     // Paints the areas `changed` (in dots) of `frame`, or all of it with the bars; returns the
     // window areas painted.
-    std::vector<Rect> Paint(const pc::RgbImage& frame, std::span<const Rect> changed,
-                            Canvas canvas);
+    std::vector<screen::Rect> Paint(const pc::RgbImage& frame,
+                                    std::span<const screen::Rect> changed, Canvas canvas);
 
     // The canvas no longer holds what was painted into it: the next Paint paints everything.
     void Forget() { painted_ = false; }
@@ -34,9 +34,9 @@ class PicturePainter {
     void PaintAll(const pc::RgbImage& frame, Canvas canvas);
 
     SharpScaler scaler_;
-    Size window_;
-    Size frame_;
-    Rect picture_;
+    screen::Size window_;
+    screen::Size frame_;
+    screen::Rect picture_;
     bool painted_ = false;
 };
 

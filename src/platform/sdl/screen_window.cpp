@@ -10,7 +10,7 @@ namespace sdlfe {
 
 namespace {
 
-constexpr Size kMinimumWindow{320, 240};
+constexpr screen::Size kMinimumWindow{320, 240};
 
 // SDL's own signal handlers stay: an interrupt or termination signal from outside becomes a quit
 // request, which the program hears as a closed window, so it asks about unsaved work instead of
@@ -44,15 +44,15 @@ void PreferNativeSurface(std::string_view driver) {
     }
 }
 
-Size StartSize() {
+screen::Size StartSize() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return StartWindowSize({});
+        return screen::StartWindowSize({});
     }
-    return StartWindowSize({usable.w, usable.h});
+    return screen::StartWindowSize({usable.w, usable.h});
 }
 
-SDL_Rect ToSdl(const Rect& r) {
+SDL_Rect ToSdl(const screen::Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
@@ -71,7 +71,7 @@ ScreenWindow::Opened ScreenWindow::Open() {
         return {.error = "there is no display"};
     }
     PreferNativeSurface(driver);
-    const Size size = StartSize();
+    const screen::Size size = StartSize();
     WindowHandle window(SDL_CreateWindow("KORVELIN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          size.width, size.height, SDL_WINDOW_RESIZABLE));
     if (!window) {
@@ -92,7 +92,7 @@ ScreenWindow::Opened ScreenWindow::Open() {
 ScreenWindow::ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window)
     : video_(std::move(video)), window_(std::move(window)) {}
 
-void ScreenWindow::Show(const pc::RgbImage& frame, std::span<const Rect> changed) {
+void ScreenWindow::Show(const pc::RgbImage& frame, std::span<const screen::Rect> changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr || frame.width <= 0 || frame.height <= 0) {
         return;
@@ -111,7 +111,7 @@ void ScreenWindow::Show(const pc::RgbImage& frame, std::span<const Rect> changed
                                         .pitch = pitch,
                                         .size = {target->w, target->h}};
     std::vector<SDL_Rect> painted;
-    for (const Rect& area : painter_.Paint(frame, changed, canvas)) {
+    for (const screen::Rect& area : painter_.Paint(frame, changed, canvas)) {
         painted.push_back(ToSdl(area));
     }
     if (target != surface) {

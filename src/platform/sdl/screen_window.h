@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/pc/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 #include "platform/sdl/picture_painter.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -23,7 +23,7 @@ class ScreenWindow {
 
     // Puts the frame on screen: the areas `changed` (in dots), or all of it when the window
     // changed size; and the whole picture again after an exposure.
-    void Show(const pc::RgbImage& frame, std::span<const Rect> changed);
+    void Show(const pc::RgbImage& frame, std::span<const screen::Rect> changed);
     // The window was uncovered: the next Show sends the picture again, as it is already scaled.
     void Expose() { exposed_ = true; }
     // The window's size changed: the next Show scales the picture again.

@@ -108,7 +108,7 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int imageLength, int destination
     return taps;
 }
 
-void SharpScaler::SetGeometry(Size image, Rect destination) {
+void SharpScaler::SetGeometry(screen::Size image, screen::Rect destination) {
     destination_ = destination;
     columns_ = Taps(image.width, destination.width);
     rows_ = Taps(image.height, destination.height);
@@ -125,7 +125,7 @@ void SharpScaler::SetGeometry(Size image, Rect destination) {
                                [](const Tap& column) { return column.weight != 0; });
 }
 
-Rect SharpScaler::AreaShowing(Rect dots) const {
+screen::Rect SharpScaler::AreaShowing(screen::Rect dots) const {
     if (dots.width <= 0 || dots.height <= 0) {
         return {};
     }
@@ -138,8 +138,8 @@ Rect SharpScaler::AreaShowing(Rect dots) const {
             columns.end - columns.begin, rows.end - rows.begin};
 }
 
-void SharpScaler::Draw(const pc::RgbImage& image, Rect area, std::span<std::uint32_t> canvas,
-                       int pitch) {
+void SharpScaler::Draw(const pc::RgbImage& image, screen::Rect area,
+                       std::span<std::uint32_t> canvas, int pitch) {
     if (area.width <= 0 || area.height <= 0) {
         return;
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/pc/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 
 namespace sdlfe {
 
@@ -19,14 +19,15 @@ namespace sdlfe {
 // seam between two image rows, a blend of two.
 class SharpScaler {
   public:
-    void SetGeometry(Size image, Rect destination);
+    void SetGeometry(screen::Size image, screen::Rect destination);
 
     // The window area whose pixels depend on the image dots in `dots`; empty when none do.
-    Rect AreaShowing(Rect dots) const;
+    screen::Rect AreaShowing(screen::Rect dots) const;
 
     // Draws the part `area` of the picture (window coordinates, within the destination) into
     // `canvas`, 32-bit pixels 00RRGGBBh with `pitch` pixels from one row to the next.
-    void Draw(const pc::RgbImage& image, Rect area, std::span<std::uint32_t> canvas, int pitch);
+    void Draw(const pc::RgbImage& image, screen::Rect area, std::span<std::uint32_t> canvas,
+              int pitch);
 
     // The image dots that one window pixel is blended from, along one axis: `second` counts
     // `weight` / 256.
@@ -46,7 +47,7 @@ class SharpScaler {
     };
     const std::uint32_t* Across(const pc::RgbImage& image, int imageRow, int left, int width);
 
-    Rect destination_;
+    screen::Rect destination_;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
     // Window rows ask for image rows in rising order and blend neighbours only, so an image row

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/launch/run_program.h"
-#include "platform/sdl/blink_clock.h"
+#include "platform/screen/blink_clock.h"
+#include "platform/sdl/key_events.h"
 #include "platform/sdl/linux_console_font.h"
 
 namespace sdlfe {
@@ -76,17 +79,33 @@ std::uint64_t WindowFrontEnd::Elapsed() const {
 }
 
 void WindowFrontEnd::Draw(const pc::VgaAdapter& vga) {
-    const std::vector<Rect> changed = frame_.Update(vga, BlinkPhaseAt(Elapsed()));
+    const std::vector<screen::Rect> changed = frame_.Update(vga, screen::BlinkPhaseAt(Elapsed()));
     window_->Show(frame_.Image(), changed);
 }
 
 void WindowFrontEnd::TakeInput(pc::Machine& machine) {
-    keyboard_.TakeTurn(
-        machine, [this](SDL_Event& event, bool wait) { return NextEvent(event, wait); },
-        [this, &machine](const SDL_Event& event) { return HandleWindowEvent(event, machine); });
+    keyboard_.TakeTurn(machine, [this, &machine](screen::KeyEvent& event, bool wait) {
+        return NextKeyEvent(event, wait, machine);
+    });
     if (keyboard_.TakeFullScreenToggle()) {
         window_->ToggleFullScreen();
     }
+}
+
+// Only the first event is waited for, as the keyboard feed asks; whatever is the window's own, or
+// no key's, the next one is taken without waiting.
+bool WindowFrontEnd::NextKeyEvent(screen::KeyEvent& event, bool wait, pc::Machine& machine) {
+    SDL_Event sdlEvent;
+    for (; NextEvent(sdlEvent, wait); wait = false) {
+        if (HandleWindowEvent(sdlEvent, machine)) {
+            continue;
+        }
+        if (std::optional<screen::KeyEvent> keyEvent = KeyEventOf(sdlEvent)) {
+            event = std::move(*keyEvent);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Waiting ends when the blink phase changes, so that the next idle pass draws the new phase.
@@ -95,7 +114,7 @@ bool WindowFrontEnd::NextEvent(SDL_Event& event, bool wait) {
         return SDL_PollEvent(&event) != 0;
     }
     const std::uint64_t now = Elapsed();
-    const auto timeout = static_cast<int>(NextBlinkChangeAt(now) - now);
+    const auto timeout = static_cast<int>(screen::NextBlinkChangeAt(now) - now);
     return SDL_WaitEventTimeout(&event, timeout) != 0;
 }
 

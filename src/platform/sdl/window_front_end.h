@@ -9,8 +9,8 @@
 #include "platform/launch/program_entry.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
-#include "platform/sdl/keyboard_feed.h"
-#include "platform/sdl/screen_frame.h"
+#include "platform/screen/keyboard_feed.h"
+#include "platform/screen/screen_frame.h"
 #include "platform/sdl/screen_window.h"
 
 namespace sdlfe {
@@ -37,17 +37,20 @@ class WindowFrontEnd final : public pc::FrontEnd {
     void OpenWindow();
     std::uint64_t Elapsed() const;
     void Draw(const pc::VgaAdapter& vga);
-    // One turn of input (KeyboardFeed): sleeps until an event arrives or the blink phase changes,
-    // then takes the waiting events until one ends the turn.
+    // One turn of input (the keyboard feed): sleeps until an event arrives or the blink phase
+    // changes, then takes the waiting events until one ends the turn.
     void TakeInput(pc::Machine& machine);
+    // The next key event, dealing with the window's own events on the way.
+    bool NextKeyEvent(screen::KeyEvent& event, bool wait, pc::Machine& machine);
     bool NextEvent(SDL_Event& event, bool wait);
+    // Closing, exposure and the like: true for an event that is the window's own business.
     bool HandleWindowEvent(const SDL_Event& event, pc::Machine& machine);
 
     std::unique_ptr<ScreenWindow> window_;
     std::string openError_;
     std::uint64_t openedAt_ = 0;
-    KeyboardFeed keyboard_;
-    ScreenFrame frame_;
+    screen::KeyboardFeed keyboard_;
+    screen::ScreenFrame frame_;
 };
 
 }  // namespace sdlfe

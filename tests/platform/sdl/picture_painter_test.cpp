@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry_printing.h"
 #include "platform/pc/machine.h"
-#include "platform/sdl/screen_frame.h"
+#include "platform/screen/geometry_printing.h"
+#include "platform/screen/screen_frame.h"
 
 namespace sdlfe {
 namespace {
@@ -20,19 +20,19 @@ constexpr pc::BlinkPhase kBothOff{false, false};
 
 // A window's pixels with room to spare on the right of every row, as a surface's pitch leaves.
 struct Window {
-    explicit Window(Size size) : size(size), pitch(size.width + 3) {
+    explicit Window(screen::Size size) : size(size), pitch(size.width + 3) {
         pixels.assign(static_cast<std::size_t>(pitch) * size.height, 0x00ABCDEF);
     }
     PicturePainter::Canvas Canvas() { return {pixels, pitch, size}; }
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * pitch + x]; }
 
-    Size size;
+    screen::Size size;
     int pitch;
     std::vector<std::uint32_t> pixels;
 };
 
 // The window as a painter that never painted it before paints the frame.
-Window PaintedAfresh(const pc::RgbImage& frame, Size size) {
+Window PaintedAfresh(const pc::RgbImage& frame, screen::Size size) {
     Window window(size);
     PicturePainter painter;
     painter.Paint(frame, {}, window.Canvas());
@@ -52,20 +52,20 @@ void ExpectSamePicture(const Window& actual, const Window& expected) {
     EXPECT_EQ(wrong, 0);
 }
 
-const std::vector<Size> kWindows = {{921, 691},  {1066, 800}, {1440, 1080},
-                                    {1200, 600}, {640, 900},  {320, 240}};
+const std::vector<screen::Size> kWindows = {{921, 691},  {1066, 800}, {1440, 1080},
+                                            {1200, 600}, {640, 900},  {320, 240}};
 
 TEST(PicturePainter, PaintsTheWholeWindowFirstWithBlackBars) {
     pc::Machine machine;
-    ScreenFrame frame;
+    screen::ScreenFrame frame;
     frame.Update(machine.Vga(), kBothOn);
-    for (const Size size : kWindows) {
+    for (const screen::Size size : kWindows) {
         SCOPED_TRACE(::testing::PrintToString(size));
         Window window(size);
         PicturePainter painter;
         EXPECT_EQ(painter.Paint(frame.Image(), {}, window.Canvas()),
-                  (std::vector<Rect>{{0, 0, size.width, size.height}}));
-        const Rect picture = LetterboxRect(size);
+                  (std::vector<screen::Rect>{{0, 0, size.width, size.height}}));
+        const screen::Rect picture = screen::LetterboxRect(size);
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
                 const bool inside = x >= picture.x && x < picture.x + picture.width &&
@@ -103,26 +103,26 @@ TEST(PicturePainter, PaintingWhatChangedGivesTheFullRedrawsPixels) {
          kBothOn, false},
         {"the cursor off in the corner", none, kCursorOff, true},
     };
-    for (const Size size : kWindows) {
+    for (const screen::Size size : kWindows) {
         SCOPED_TRACE(::testing::PrintToString(size));
         pc::Machine machine;
         for (int column = 0; column < 80; column += 3) {
             machine.Vga().text.Put(12, column, pc::Cell{'X', 0x9C});
         }
         machine.Video().SetCursorPosition(0, 12, 41);
-        ScreenFrame frame;
+        screen::ScreenFrame frame;
         frame.Update(machine.Vga(), kBothOn);
         Window window(size);
         PicturePainter painter;
         painter.Paint(frame.Image(), {}, window.Canvas());
         SharpScaler scaler;
-        scaler.SetGeometry({720, 400}, LetterboxRect(size));
+        scaler.SetGeometry({720, 400}, screen::LetterboxRect(size));
 
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
             step.change(machine);
-            const std::vector<Rect> changed = frame.Update(machine.Vga(), step.phase);
-            const std::vector<Rect> painted =
+            const std::vector<screen::Rect> changed = frame.Update(machine.Vga(), step.phase);
+            const std::vector<screen::Rect> painted =
                 painter.Paint(frame.Image(), changed, window.Canvas());
             ExpectSamePicture(window, PaintedAfresh(frame.Image(), size));
             ASSERT_EQ(painted.size(), changed.size());
@@ -130,7 +130,7 @@ TEST(PicturePainter, PaintingWhatChangedGivesTheFullRedrawsPixels) {
                 EXPECT_EQ(painted[i], scaler.AreaShowing(changed[i]));
             }
             if (step.blinkOnly) {
-                for (const Rect& area : changed) {
+                for (const screen::Rect& area : changed) {
                     EXPECT_EQ(area.height, 16) << "one text row";
                 }
             }
@@ -140,25 +140,25 @@ TEST(PicturePainter, PaintingWhatChangedGivesTheFullRedrawsPixels) {
 
 TEST(PicturePainter, PaintsEverythingAgainForANewSizeOrWhenItForgot) {
     pc::Machine machine;
-    ScreenFrame frame;
+    screen::ScreenFrame frame;
     frame.Update(machine.Vga(), kBothOn);
-    const std::vector<Rect> nothing;
+    const std::vector<screen::Rect> nothing;
     Window small({800, 600});
     Window large({1066, 800});
     PicturePainter painter;
     painter.Paint(frame.Image(), nothing, small.Canvas());
     EXPECT_EQ(painter.Paint(frame.Image(), nothing, small.Canvas()), nothing);
     EXPECT_EQ(painter.Paint(frame.Image(), nothing, large.Canvas()),
-              (std::vector<Rect>{{0, 0, 1066, 800}}));
+              (std::vector<screen::Rect>{{0, 0, 1066, 800}}));
     ExpectSamePicture(large, PaintedAfresh(frame.Image(), large.size));
     painter.Forget();
     EXPECT_EQ(painter.Paint(frame.Image(), nothing, large.Canvas()),
-              (std::vector<Rect>{{0, 0, 1066, 800}}));
+              (std::vector<screen::Rect>{{0, 0, 1066, 800}}));
 
     pc::Machine shorter(pc::StartState{43, pc::kColourTextMode});
     frame.Update(shorter.Vga(), kBothOn);
     EXPECT_EQ(painter.Paint(frame.Image(), nothing, large.Canvas()),
-              (std::vector<Rect>{{0, 0, 1066, 800}}))
+              (std::vector<screen::Rect>{{0, 0, 1066, 800}}))
         << "a frame of another size";
     ExpectSamePicture(large, PaintedAfresh(frame.Image(), large.size));
 }

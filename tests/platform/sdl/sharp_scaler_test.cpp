@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry_printing.h"
+#include "platform/screen/geometry_printing.h"
 
 namespace sdlfe {
 namespace {
@@ -112,8 +112,8 @@ std::uint32_t DefinedPixel(const pc::RgbImage& image, const SharpScaler::Tap& ro
 }
 
 struct Geometry {
-    Size image;
-    Size window;
+    screen::Size image;
+    screen::Size window;
 };
 
 std::ostream& operator<<(std::ostream& out, const Geometry& g) {
@@ -134,7 +134,7 @@ TEST(SharpScaler, DrawsEveryPixelAsDefined) {
     for (const Geometry& g : kGeometries) {
         SCOPED_TRACE(::testing::PrintToString(g));
         const pc::RgbImage image = NoisyImage(g.image.width, g.image.height);
-        const Rect picture = LetterboxRect(g.window);
+        const screen::Rect picture = screen::LetterboxRect(g.window);
         SharpScaler scaler;
         scaler.SetGeometry(g.image, picture);
         constexpr std::uint32_t kUntouched = 0xDEADBEEF;
@@ -171,15 +171,15 @@ TEST(SharpScaler, DrawsAnAreaAsInTheWholePicture) {
     for (const Geometry& g : kGeometries) {
         SCOPED_TRACE(::testing::PrintToString(g));
         const pc::RgbImage image = NoisyImage(g.image.width, g.image.height);
-        const Rect picture = LetterboxRect(g.window);
+        const screen::Rect picture = screen::LetterboxRect(g.window);
         SharpScaler scaler;
         scaler.SetGeometry(g.image, picture);
         const auto pixels = static_cast<std::size_t>(g.window.width) * g.window.height;
         std::vector<std::uint32_t> whole(pixels, 0);
         scaler.Draw(image, picture, whole, g.window.width);
 
-        const Rect area{picture.x + picture.width / 3, picture.y + picture.height / 2,
-                        picture.width / 4, 7};
+        const screen::Rect area{picture.x + picture.width / 3, picture.y + picture.height / 2,
+                                picture.width / 4, 7};
         std::vector<std::uint32_t> part(pixels, 0);
         scaler.Draw(image, area, part, g.window.width);
         for (int y = 0; y < g.window.height; ++y) {
@@ -212,18 +212,19 @@ TEST(SharpScaler, AreaShowingIsWhereTheDotsShow) {
         const int w = g.image.width;
         const int h = g.image.height;
         // Cells at the corners and inside, the whole image, its last row and column, one dot.
-        const std::vector<Rect> dotAreas = {
+        const std::vector<screen::Rect> dotAreas = {
             {0, 0, 9, 16},    {w - 9, h - 8, 9, 8}, {9 * 37, 16 * 11, 9, 16}, {0, 0, w, h},
             {0, h - 1, w, 1}, {w - 1, 0, 1, h},     {100, 100, 1, 1},
         };
-        const Rect picture{7, 3, LetterboxRect(g.window).width, LetterboxRect(g.window).height};
+        const screen::Rect picture{7, 3, screen::LetterboxRect(g.window).width,
+                                   screen::LetterboxRect(g.window).height};
         SharpScaler scaler;
         scaler.SetGeometry(g.image, picture);
         const std::vector<SharpScaler::Tap> rows =
             SharpScaler::Taps(g.image.height, picture.height);
         const std::vector<SharpScaler::Tap> columns =
             SharpScaler::Taps(g.image.width, picture.width);
-        for (const Rect& dots : dotAreas) {
+        for (const screen::Rect& dots : dotAreas) {
             SCOPED_TRACE(::testing::Message() << g << ", dots " << dots.x << "," << dots.y << " "
                                               << dots.width << "x" << dots.height);
             const std::vector<int> ys = PixelsShowing(rows, dots.y, dots.y + dots.height - 1);
@@ -232,14 +233,14 @@ TEST(SharpScaler, AreaShowingIsWhereTheDotsShow) {
             ASSERT_FALSE(xs.empty());
             EXPECT_EQ(ys.back() - ys.front() + 1, static_cast<int>(ys.size())) << "in one piece";
             EXPECT_EQ(xs.back() - xs.front() + 1, static_cast<int>(xs.size())) << "in one piece";
-            const Rect expected{picture.x + xs.front(), picture.y + ys.front(),
-                                static_cast<int>(xs.size()), static_cast<int>(ys.size())};
+            const screen::Rect expected{picture.x + xs.front(), picture.y + ys.front(),
+                                        static_cast<int>(xs.size()), static_cast<int>(ys.size())};
             EXPECT_EQ(scaler.AreaShowing(dots), expected);
         }
     }
     SharpScaler scaler;
     scaler.SetGeometry({720, 400}, {0, 0, 1066, 800});
-    EXPECT_EQ(scaler.AreaShowing({5, 5, 0, 3}), Rect{}) << "no dots";
+    EXPECT_EQ(scaler.AreaShowing({5, 5, 0, 3}), screen::Rect{}) << "no dots";
 }
 
 }  // namespace

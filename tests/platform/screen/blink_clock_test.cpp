@@ -1,8 +1,8 @@
-#include "platform/sdl/blink_clock.h"
+#include "platform/screen/blink_clock.h"
 
 #include <gtest/gtest.h>
 
-namespace sdlfe {
+namespace screen {
 namespace {
 
 TEST(BlinkClock, CursorChangesEverySixteenFramesAndCharactersEveryThirtyTwo) {
@@ -38,4 +38,4 @@ TEST(BlinkClock, NextChangeIsTheFirstMillisecondOfTheNextPhase) {
 }
 
 }  // namespace
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,8 +1,8 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 
 #include <algorithm>
 
-namespace sdlfe {
+namespace screen {
 
 namespace {
 
@@ -36,4 +36,4 @@ Size StartWindowSize(Size usableDesktop) {
     return {Proportion(height, 4, 3), height};
 }
 
-}  // namespace sdlfe
+}  // namespace screen

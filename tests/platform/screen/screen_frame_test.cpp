@@ -1,4 +1,4 @@
-#include "platform/sdl/screen_frame.h"
+#include "platform/screen/screen_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "geometry_printing.h"
 #include "platform/pc/machine.h"
+#include "platform/screen/geometry_printing.h"
 
-namespace sdlfe {
+namespace screen {
 namespace {
 
 constexpr pc::BlinkPhase kBothOn{true, true};
@@ -175,4 +175,4 @@ TEST_F(ScreenFrameTest, ANewScreenSizeRendersTheWholeFrame) {
 }
 
 }  // namespace
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,10 +1,10 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace sdlfe {
+namespace screen {
 namespace {
 
 TEST(Letterbox, CentresTheLargestFourByThreePicture) {
@@ -55,4 +55,4 @@ TEST(Letterbox, StartSizeIsTwiceTheTextLinesWhenTheDesktopHasRoom) {
 }
 
 }  // namespace
-}  // namespace sdlfe
+}  // namespace screen

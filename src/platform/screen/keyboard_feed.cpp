@@ -1,14 +1,14 @@
-#include "platform/sdl/keyboard_feed.h"
+#include "platform/screen/keyboard_feed.h"
 
-namespace sdlfe {
+namespace screen {
 
 namespace {
 
-// Bits 4 to 7 of the shift flags are the lock states, which the window does not track.
+// Bits 4 to 7 of the shift flags are the lock states, which the front-ends do not track.
 constexpr std::uint8_t kShiftKeyBits = 0x0F;
 
-bool IsKeyEvent(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+bool IsKeyEvent(const KeyEvent& event) {
+    return event.kind != KeyEvent::Kind::Text;
 }
 
 }  // namespace
@@ -17,17 +17,13 @@ std::uint8_t KeyboardFeed::Flags(const pc::Machine& machine) {
     return machine.Keys().ShiftFlags() & kShiftKeyBits;
 }
 
-void KeyboardFeed::TakeTurn(pc::Machine& machine, const EventSource& next,
-                            const WindowEvents& window) {
+void KeyboardFeed::TakeTurn(pc::Machine& machine, const EventSource& next) {
     keysThisTurn_ = false;
     // A change of the flags that came with a key: the program took the key and now needs the
     // fetch with nothing waiting, before any more input.
     if (Flags(machine) == flagsSeen_) {
-        SDL_Event event;
+        KeyEvent event;
         for (bool wait = true; NextEvent(event, wait, next); wait = false) {
-            if (window(event)) {
-                continue;
-            }
             const Outcome outcome = Take(event, machine);
             if (outcome == Outcome::NextTurn) {
                 heldOver_ = event;
@@ -43,7 +39,7 @@ void KeyboardFeed::TakeTurn(pc::Machine& machine, const EventSource& next,
     }
 }
 
-bool KeyboardFeed::NextEvent(SDL_Event& event, bool wait, const EventSource& next) {
+bool KeyboardFeed::NextEvent(KeyEvent& event, bool wait, const EventSource& next) {
     if (heldOver_) {
         event = *heldOver_;
         heldOver_.reset();
@@ -52,9 +48,9 @@ bool KeyboardFeed::NextEvent(SDL_Event& event, bool wait, const EventSource& nex
     return next(event, wait);
 }
 
-KeyboardFeed::Outcome KeyboardFeed::Take(const SDL_Event& event, pc::Machine& machine) {
+KeyboardFeed::Outcome KeyboardFeed::Take(const KeyEvent& event, pc::Machine& machine) {
     const std::uint8_t before = Flags(machine);
-    if (keysThisTurn_ && IsKeyEvent(event) && ShiftFlagsOf(event.key.keysym.mod) != before) {
+    if (keysThisTurn_ && IsKeyEvent(event) && ShiftFlagsOf(event.modifiers) != before) {
         return Outcome::NextTurn;
     }
     const KeyOutput output = translator_.Translate(event);
@@ -75,4 +71,4 @@ void KeyboardFeed::Push(std::uint16_t code, pc::Machine& machine) {
     keysThisTurn_ = true;
 }
 
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,7 +1,7 @@
-// Where the emulated screen goes in the window: a 4:3 picture centred between black bars.
+// Where the emulated screen goes in a window or page: a 4:3 picture centred between black bars.
 #pragma once
 
-namespace sdlfe {
+namespace screen {
 
 struct Size {
     int width = 0;
@@ -24,4 +24,4 @@ Rect LetterboxRect(Size output);
 // has room for it, otherwise the largest 4:3 size within nine tenths of the usable area.
 Size StartWindowSize(Size usableDesktop);
 
-}  // namespace sdlfe
+}  // namespace screen

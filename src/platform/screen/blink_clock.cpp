@@ -1,6 +1,6 @@
-#include "platform/sdl/blink_clock.h"
+#include "platform/screen/blink_clock.h"
 
-namespace sdlfe {
+namespace screen {
 
 namespace {
 
@@ -25,4 +25,4 @@ std::uint64_t NextBlinkChangeAt(std::uint64_t milliseconds) {
     return (nextFrame * 1000 + kFramesPerSecond - 1) / kFramesPerSecond;
 }
 
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,4 +1,4 @@
-// The emulated screen's picture as the window holds it, and what of it a new look at the adapter
+// The emulated screen's picture as a front-end holds it, and what of it a new look at the adapter
 // changes.
 #pragma once
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/pc/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 
-namespace sdlfe {
+namespace screen {
 
 // An idle editor changes nothing but the blink phase: then only the cursor's cell (and the
 // blinking characters) are rendered again, and nothing at all when the phase stayed. Any other
@@ -37,4 +37,4 @@ class ScreenFrame {
     bool rendered_ = false;
 };
 
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,11 +1,11 @@
-// Which rows of the emulated screen's image changed since the window last showed it.
+// Which rows of the emulated screen's image changed since the front-end last showed it.
 #pragma once
 
 #include <optional>
 
 #include "platform/pc/renderer.h"
 
-namespace sdlfe {
+namespace screen {
 
 struct RowSpan {
     int first = 0;
@@ -17,4 +17,4 @@ struct RowSpan {
 // equal.
 std::optional<RowSpan> ChangedRows(const pc::RgbImage& before, const pc::RgbImage& after);
 
-}  // namespace sdlfe
+}  // namespace screen

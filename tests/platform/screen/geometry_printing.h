@@ -3,9 +3,9 @@
 
 #include <ostream>
 
-#include "platform/sdl/letterbox.h"
+#include "platform/screen/letterbox.h"
 
-namespace sdlfe {
+namespace screen {
 
 inline void PrintTo(const Size& s, std::ostream* out) {
     *out << s.width << "x" << s.height;
@@ -15,4 +15,4 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
     *out << r.width << "x" << r.height << " at " << r.x << "," << r.y;
 }
 
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,4 +1,4 @@
-#include "platform/sdl/keyboard_feed.h"
+#include "platform/screen/keyboard_feed.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "sdl_events.h"
+#include "key_events.h"
 
-namespace sdlfe {
+namespace screen {
 namespace {
 
-using test::Down;
-using test::Text;
-using test::Up;
+using pc::Key;
+using namespace test;
 
 std::string Hex(unsigned value, int digits) {
     char text[8];
@@ -23,14 +22,14 @@ std::string Hex(unsigned value, int digits) {
     return text;
 }
 
-// Events that are all waiting at once, fed turn by turn as the window does, to a program that
+// Events that are all waiting at once, fed turn by turn as a front-end does, to a program that
 // fetches as the toolkit's does: a turn runs whenever the program finds no key; the keys it
 // delivered are fetched one after the other, and a turn that delivers none gives a fetch with no
 // key, where the program looks at the shift flags. Returns what the program saw, in order.
-std::vector<std::string> WhatTheProgramSees(std::deque<SDL_Event> waiting) {
+std::vector<std::string> WhatTheProgramSees(std::deque<KeyEvent> waiting) {
     pc::Machine machine;
     KeyboardFeed feed;
-    auto next = [&waiting](SDL_Event& event, bool) {
+    auto next = [&waiting](KeyEvent& event, bool) {
         if (waiting.empty()) {
             return false;
         }
@@ -38,11 +37,10 @@ std::vector<std::string> WhatTheProgramSees(std::deque<SDL_Event> waiting) {
         waiting.pop_front();
         return true;
     };
-    auto noWindowEvents = [](const SDL_Event&) { return false; };
     std::vector<std::string> seen;
     std::uint8_t looked = 0;
     for (int turn = 0; turn < 20; ++turn) {
-        feed.TakeTurn(machine, next, noWindowEvents);
+        feed.TakeTurn(machine, next);
         const std::uint8_t flags = machine.Keys().ShiftFlags() & 0x0F;
         if (machine.Keys().HasKey()) {
             while (const std::optional<std::uint16_t> key = machine.Keys().TakeKey()) {
@@ -58,7 +56,7 @@ std::vector<std::string> WhatTheProgramSees(std::deque<SDL_Event> waiting) {
 
 struct FeedCase {
     const char* what;
-    std::vector<SDL_Event> events;
+    std::vector<KeyEvent> events;
     std::vector<std::string> seen;
     friend void PrintTo(const FeedCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -66,34 +64,31 @@ struct FeedCase {
 class KeyboardFeedTest : public ::testing::TestWithParam<FeedCase> {};
 
 TEST_P(KeyboardFeedTest, EveryChangeOfTheShiftFlagsGetsAFetchOfItsOwn) {
-    const std::vector<SDL_Event>& events = GetParam().events;
+    const std::vector<KeyEvent>& events = GetParam().events;
     EXPECT_EQ(WhatTheProgramSees({events.begin(), events.end()}), GetParam().seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, KeyboardFeedTest,
     ::testing::Values(
-        FeedCase{
-            "ShiftAloneWakesTheProgram", {Down(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT)}, {"flags 02"}},
+        FeedCase{"ShiftAloneWakesTheProgram", {Down(kModifierKey, kLShift)}, {"flags 02"}},
         FeedCase{"ShiftPressedAndReleasedAtOnce",
-                 {Down(SDL_SCANCODE_RSHIFT, KMOD_RSHIFT), Up(SDL_SCANCODE_RSHIFT)},
+                 {Down(kModifierKey, kRShift), Up(kModifierKey)},
                  {"flags 01", "flags 00"}},
         FeedCase{"KeysWhileShiftIsHeld",
-                 {Down(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT), Down(SDL_SCANCODE_RIGHT, KMOD_LSHIFT),
-                  Down(SDL_SCANCODE_RIGHT, KMOD_LSHIFT), Up(SDL_SCANCODE_RIGHT, KMOD_LSHIFT),
-                  Up(SDL_SCANCODE_LSHIFT)},
+                 {Down(kModifierKey, kLShift), Down(Key::Right, kLShift), Down(Key::Right, kLShift),
+                  Up(Key::Right, kLShift), Up(kModifierKey)},
                  {"flags 02", "4D00 with 02", "4D00 with 02", "flags 00"}},
         FeedCase{"AKeyBeforeShiftKeepsItsOwnFlags",
-                 {Down(SDL_SCANCODE_A), Text("a"), Down(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT),
-                  Down(SDL_SCANCODE_B, KMOD_LSHIFT), Text("B")},
+                 {Down(Key::A), Text("a"), Down(kModifierKey, kLShift), Down(Key::B, kLShift),
+                  Text("B")},
                  {"1E61 with 00", "flags 02", "3042 with 02"}},
         // The code composed with Alt comes as Alt goes up: the key first, then the look.
-        FeedCase{
-            "AChangeThatComesWithAKey",
-            {Down(SDL_SCANCODE_LALT, KMOD_LALT), Down(SDL_SCANCODE_KP_6, KMOD_LALT),
-             Down(SDL_SCANCODE_KP_5, KMOD_LALT), Up(SDL_SCANCODE_LALT), Down(SDL_SCANCODE_ESCAPE)},
-            {"flags 08", "0041 with 00", "flags 00", "011B with 00"}}),
+        FeedCase{"AChangeThatComesWithAKey",
+                 {Down(kModifierKey, kAlt), Down(Key::Keypad6, kAlt), Down(Key::Keypad5, kAlt),
+                  Up(kModifierKey), Down(Key::Esc)},
+                 {"flags 08", "0041 with 00", "flags 00", "011B with 00"}}),
     [](const ::testing::TestParamInfo<FeedCase>& info) { return info.param.what; });
 
 }  // namespace
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,39 +1,36 @@
-// Turns the window's key and text events into the codes and shift flags a PC keyboard BIOS keeps.
+// Turns a front-end's key and text events into the codes and shift flags a PC keyboard BIOS keeps.
 #pragma once
-
-#include <SDL.h>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/pc/bios_keys.h"
+#include "platform/screen/key_event.h"
 
-namespace sdlfe {
+namespace screen {
 
-// What one event means to the emulated PC, and to the window.
+// What one event means to the emulated PC, and to the front-end.
 struct KeyOutput {
     std::vector<std::uint16_t> codes{};      // for the BIOS buffer, in this order
     std::optional<std::uint8_t> shiftFlags;  // bits 0-3 of 0040h:0017h, after every key event
     bool toggleFullScreen = false;           // Alt+Enter, which the program never sees
 };
 
-// Bits 0-3 of the BIOS shift flags (right Shift, left Shift, Ctrl, Alt) for SDL's modifier state.
-// SDL updates that state before it reports a key, so a modifier key's own press or release already
-// shows in its event.
-std::uint8_t ShiftFlagsOf(std::uint16_t mod);
+// Bits 0-3 of the BIOS shift flags (right Shift, left Shift, Ctrl, Alt) for the modifiers held.
+std::uint8_t ShiftFlagsOf(const KeyModifiers& modifiers);
 
-// Keys that type a character wait for the text input SDL sends after them, so that the host's
+// Keys that type a character wait for the text event the host sends after them, so that the host's
 // layout decides the character (a Russian layout types Cyrillic) while the key gives the scan
 // code. Every other key, and every key with Ctrl or Alt, gives the BIOS code of its own.
 class KeyTranslator {
   public:
-    KeyOutput Translate(const SDL_Event& event);
+    KeyOutput Translate(const KeyEvent& event);
 
   private:
-    KeyOutput KeyDown(const SDL_KeyboardEvent& event);
-    KeyOutput KeyUp(const SDL_KeyboardEvent& event);
-    KeyOutput Text(const SDL_TextInputEvent& event);
+    KeyOutput KeyDown(const KeyEvent& event);
+    KeyOutput KeyUp(const KeyEvent& event);
+    KeyOutput Text(const KeyEvent& event);
     // Alt with a keypad digit adds the digit to the decimal code, as the BIOS does.
     bool ComposeAltCode(pc::Key key);
 
@@ -42,4 +39,4 @@ class KeyTranslator {
     std::optional<std::uint8_t> altCode_;
 };
 
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,9 +1,9 @@
-#include "platform/sdl/changed_rows.h"
+#include "platform/screen/changed_rows.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace sdlfe {
+namespace screen {
 
 std::optional<RowSpan> ChangedRows(const pc::RgbImage& before, const pc::RgbImage& after) {
     const auto rowBytes = static_cast<std::ptrdiff_t>(after.width) * 3;
@@ -26,4 +26,4 @@ std::optional<RowSpan> ChangedRows(const pc::RgbImage& before, const pc::RgbImag
     return RowSpan{first, last};
 }
 
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,10 +1,10 @@
-#include "platform/sdl/changed_rows.h"
+#include "platform/screen/changed_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace sdlfe {
+namespace screen {
 namespace {
 
 TEST(ChangedRows, FindsTheFirstAndLastRowThatDiffer) {
@@ -31,4 +31,4 @@ TEST(ChangedRows, FindsTheFirstAndLastRowThatDiffer) {
 }
 
 }  // namespace
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,23 +1,22 @@
-#include "platform/sdl/key_translator.h"
+#include "platform/screen/key_translator.h"
 
 #include <string>
 #include <utility>
 
 #include "platform/pc/cp866.h"
 #include "platform/pc/low_memory.h"
-#include "platform/sdl/scancode_keys.h"
 
-namespace sdlfe {
+namespace screen {
 
 namespace {
 
 using pc::Key;
 
-pc::Modifiers ModifiersOf(std::uint16_t mod) {
-    return {.shift = (mod & KMOD_SHIFT) != 0,
-            .ctrl = (mod & KMOD_CTRL) != 0,
-            .alt = (mod & KMOD_ALT) != 0,
-            .numLock = (mod & KMOD_NUM) != 0};
+pc::Modifiers ModifiersOf(const KeyModifiers& held) {
+    return {.shift = held.leftShift || held.rightShift,
+            .ctrl = held.ctrl,
+            .alt = held.alt,
+            .numLock = held.numLock};
 }
 
 std::optional<int> KeypadDigit(Key key) {
@@ -40,47 +39,46 @@ bool TypesCharacter(std::uint16_t code, pc::Modifiers modifiers) {
 
 }  // namespace
 
-std::uint8_t ShiftFlagsOf(std::uint16_t mod) {
+std::uint8_t ShiftFlagsOf(const KeyModifiers& modifiers) {
     std::uint8_t flags = 0;
-    if (mod & KMOD_RSHIFT) {
+    if (modifiers.rightShift) {
         flags |= pc::BiosDataArea::kRightShift;
     }
-    if (mod & KMOD_LSHIFT) {
+    if (modifiers.leftShift) {
         flags |= pc::BiosDataArea::kLeftShift;
     }
-    if (mod & KMOD_CTRL) {
+    if (modifiers.ctrl) {
         flags |= pc::BiosDataArea::kCtrl;
     }
-    if (mod & KMOD_ALT) {
+    if (modifiers.alt) {
         flags |= pc::BiosDataArea::kAlt;
     }
     return flags;
 }
 
-KeyOutput KeyTranslator::Translate(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_KEYDOWN:
-            return KeyDown(event.key);
-        case SDL_KEYUP:
-            return KeyUp(event.key);
-        case SDL_TEXTINPUT:
-            return Text(event.text);
-        default:
-            return {};
+KeyOutput KeyTranslator::Translate(const KeyEvent& event) {
+    switch (event.kind) {
+        case KeyEvent::Kind::Down:
+            return KeyDown(event);
+        case KeyEvent::Kind::Up:
+            return KeyUp(event);
+        case KeyEvent::Kind::Text:
+            return Text(event);
     }
+    return {};
 }
 
-KeyOutput KeyTranslator::KeyDown(const SDL_KeyboardEvent& event) {
-    KeyOutput out{.shiftFlags = ShiftFlagsOf(event.keysym.mod)};
-    const pc::Modifiers modifiers = ModifiersOf(event.keysym.mod);
+KeyOutput KeyTranslator::KeyDown(const KeyEvent& event) {
+    KeyOutput out{.shiftFlags = ShiftFlagsOf(event.modifiers)};
+    const pc::Modifiers modifiers = ModifiersOf(event.modifiers);
     typingKey_.reset();
     textIsNoCharacter_ = modifiers.ctrl || modifiers.alt;
-    const std::optional<Key> key = KeyOfScancode(event.keysym.scancode);
+    const std::optional<Key> key = event.key;
     if (!key) {
         return out;
     }
     if (modifiers.alt && IsEnter(*key)) {
-        out.toggleFullScreen = event.repeat == 0;
+        out.toggleFullScreen = !event.repeat;
         return out;
     }
     if (modifiers.alt && ComposeAltCode(*key)) {
@@ -110,9 +108,9 @@ bool KeyTranslator::ComposeAltCode(Key key) {
 
 // The composed code arrives when the last Alt key goes up, with scan code 0; code 0 gives
 // nothing.
-KeyOutput KeyTranslator::KeyUp(const SDL_KeyboardEvent& event) {
-    KeyOutput out{.shiftFlags = ShiftFlagsOf(event.keysym.mod)};
-    if ((event.keysym.mod & KMOD_ALT) == 0 && altCode_) {
+KeyOutput KeyTranslator::KeyUp(const KeyEvent& event) {
+    KeyOutput out{.shiftFlags = ShiftFlagsOf(event.modifiers)};
+    if (!event.modifiers.alt && altCode_) {
         if (*altCode_ != 0) {
             out.codes.push_back(*altCode_);
         }
@@ -123,7 +121,7 @@ KeyOutput KeyTranslator::KeyUp(const SDL_KeyboardEvent& event) {
 
 // Text that no key press announced comes from an input method; like a code composed with Alt,
 // it has no scan code.
-KeyOutput KeyTranslator::Text(const SDL_TextInputEvent& event) {
+KeyOutput KeyTranslator::Text(const KeyEvent& event) {
     KeyOutput out;
     const std::optional<Key> key = std::exchange(typingKey_, std::nullopt);
     if (std::exchange(textIsNoCharacter_, false)) {
@@ -140,4 +138,4 @@ KeyOutput KeyTranslator::Text(const SDL_TextInputEvent& event) {
     return out;
 }
 
-}  // namespace sdlfe
+}  // namespace screen

@@ -1,13 +1,13 @@
-#include "platform/sdl/screen_frame.h"
+#include "platform/screen/screen_frame.h"
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
 
-#include "platform/sdl/changed_rows.h"
+#include "platform/screen/changed_rows.h"
 
-namespace sdlfe {
+namespace screen {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::vector<Rect> ScreenFrame::RenderWhole(const pc::VgaAdapter& vga, pc::BlinkP
     return {Rect{0, rows->first, frame_.width, rows->last - rows->first + 1}};
 }
 
-}  // namespace sdlfe
+}  // namespace screen
