@@ -1,37 +1,15 @@
 #include "platform/dos/dos.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <utility>
 
 #include "platform/dos/directory_search.h"
-#include "platform/dos/drive_table.h"
-#include "platform/dos/fault_seam.h"
-#include "platform/dos/file_table.h"
+#include "platform/dos/dos_impl.h"
 #include "platform/dos/name_resolver.h"
-#include "platform/dos/parameter_translation.h"
 #include "platform/dos/path_expansion.h"
-#include "platform/dos/safe_replace.h"
+#include "platform/dos/resolved_files.h"
 #include "platform/pc/cp866.h"
 
 namespace dos {
-
-struct Dos::Impl {
-    Impl(std::filesystem::path startDirectory, const std::vector<std::string>& arguments,
-         std::ostream& out, const std::filesystem::path& hostRoot)
-        : drives(startDirectory, hostRoot),
-          parameters(TranslateParameters(arguments, startDirectory, hostRoot)),
-          typedParameters(dos::TypedParameters(arguments)),
-          standardOutput(out) {}
-
-    DriveTable drives;
-    FileTable files;
-    FaultSeam faults;
-    std::vector<std::string> parameters;
-    std::vector<std::string> typedParameters;
-    std::ostream& standardOutput;
-};
 
 Dos::Dos(std::filesystem::path startDirectory, std::vector<std::string> arguments,
          std::ostream& standardOutput, const std::filesystem::path& hostRoot)
@@ -101,38 +79,14 @@ Result<Handle> Dos::Open(std::string_view name, OpenMode mode) {
     if (const std::optional<Error> fault = impl_->faults.FailCall(Operation::Open)) {
         return *fault;
     }
-    int flags = O_RDONLY;
-    switch (mode) {
-        case OpenMode::Read:
-            break;
-        case OpenMode::Write:
-            flags = O_WRONLY;
-            break;
-        case OpenMode::ReadWrite:
-            flags = O_RDWR;
-            break;
-        default:
-            return Error::InvalidAccessMode;
+    if (mode != OpenMode::Read && mode != OpenMode::Write && mode != OpenMode::ReadWrite) {
+        return Error::InvalidAccessMode;
     }
     Result<ResolvedName> resolved = ResolveName(impl_->drives, name);
     if (!resolved) {
         return resolved.ErrorCode();
     }
-    if (!resolved->entry) {
-        return Error::FileNotFound;
-    }
-    const HostEntry& entry = *resolved->entry;
-    if (entry.kind != EntryKind::File) {
-        return Error::AccessDenied;
-    }
-    if (mode != OpenMode::Read && (entry.attributes & attr::kReadOnly) != 0) {
-        return Error::AccessDenied;
-    }
-    Result<HostFile> file = HostFile::Open(resolved->hostPath, flags);
-    if (!file) {
-        return file.ErrorCode();
-    }
-    return impl_->files.Add(std::move(file).Value());
+    return OpenHostEntry(impl_->files, resolved->hostPath, resolved->entry, mode);
 }
 
 Result<Handle> Dos::Create(std::string_view name, std::uint8_t attributes) {
@@ -143,24 +97,7 @@ Result<Handle> Dos::Create(std::string_view name, std::uint8_t attributes) {
     if (!resolved) {
         return resolved.ErrorCode();
     }
-    int flags = O_RDWR | O_CREAT | O_TRUNC;
-    if (resolved->entry) {
-        const HostEntry& entry = *resolved->entry;
-        if (entry.kind != EntryKind::File || (entry.attributes & attr::kReadOnly) != 0) {
-            return Error::AccessDenied;
-        }
-    } else {
-        flags |= O_EXCL;
-    }
-    Result<HostFile> file = HostFile::Open(resolved->hostPath, flags, 0666);
-    if (!file) {
-        return file.ErrorCode() == Error::FileNotFound ? Error::PathNotFound : file.ErrorCode();
-    }
-    if ((attributes & attr::kReadOnly) != 0) {
-        // DOS hands back a writable handle even for a file it creates read-only.
-        ::fchmod(file->Descriptor(), 0444);
-    }
-    return impl_->files.Add(std::move(file).Value());
+    return CreateHostEntry(impl_->files, resolved->hostPath, resolved->entry, attributes);
 }
 
 Result<std::size_t> Dos::Read(Handle handle, std::span<std::uint8_t> buffer) {
@@ -226,11 +163,7 @@ Status Dos::ReplaceFile(std::string_view name, std::span<const std::uint8_t> con
     if (!resolved) {
         return resolved.ErrorCode();
     }
-    if (resolved->entry && (resolved->entry->kind != EntryKind::File ||
-                            (resolved->entry->attributes & attr::kReadOnly) != 0)) {
-        return Error::AccessDenied;
-    }
-    return ReplaceHostFile(resolved->hostPath, contents, impl_->faults);
+    return ReplaceHostEntry(resolved->hostPath, resolved->entry, contents, impl_->faults);
 }
 
 Status Dos::FindFirst(std::string_view pattern, std::uint8_t attributeMask, SearchRecord& record) {

@@ -31,6 +31,9 @@ enum class SeekOrigin : std::uint8_t { Start = 0, Current = 1, End = 2 };
 
 using Handle = std::uint16_t;
 
+// The longest path, drive and separators included, that the long-name services take or return.
+inline constexpr std::size_t kMaxLongPath = 255;
+
 // One entry found by FindFirst/FindNext; the search goes on from the state it carries.
 struct SearchRecord {
     std::uint8_t attributes = 0;
@@ -39,6 +42,20 @@ struct SearchRecord {
     std::uint32_t size = 0;  // clipped to 32 bits
     std::string name;        // 8.3 name in code page 866
     std::shared_ptr<struct SearchState> state;
+};
+
+// One entry found by LongFindFirst/LongFindNext, by its long name and its 8.3 name.
+struct LongSearchRecord {
+    std::uint8_t attributes = 0;
+    std::uint16_t time = 0;
+    std::uint16_t date = 0;
+    std::uint64_t size = 0;
+    // Code page 866. A host name that is its own 8.3 name is that name, upper-cased, whatever its
+    // case on disk; a host name the code page cannot show, or that no long name can be, is its
+    // alias.
+    std::string longName;
+    std::string shortName;  // the 8.3 name or alias, as FindFirst reports it
+    std::shared_ptr<struct LongSearchState> state;
 };
 
 // Directory ("X:\DIR\"), name (at most 8 characters) and extension (at most 4, dot included).
@@ -126,6 +143,34 @@ class Dos {
     // PathNotFound or AccessDenied when the directory cannot be read.
     Status FindFirst(std::string_view pattern, std::uint8_t attributeMask, SearchRecord& record);
     Status FindNext(SearchRecord& record);
+
+    // The long-name services, as later DOS versions gave them to programs (functions 71xxh).
+    // Paths are long paths of at most kMaxLongPath characters (255, drive included): each
+    // component is matched first exactly against the long names of the host entries (as
+    // LongSearchRecord shows them), then as an 8.3 name or alias without regard to case, then
+    // against the long names without regard to case when exactly one entry matches. "\" and "/"
+    // both separate, "." and ".." are resolved as in ExpandPath; a longer path, an invalid drive
+    // and a missing directory fail with PathNotFound. A new file takes the name as typed when it
+    // is a long name and the lower-case host form when it is an 8.3 name. Access rules and
+    // faults are those of the 8.3 services of the same name.
+
+    // The full path by long names: drive and current directory filled in, every existing
+    // component as LongSearchRecord shows it, a missing last component as typed (in DOS form
+    // when it is an 8.3 name); a trailing separator stays.
+    Result<std::string> LongFullPath(std::string_view path) const;
+    Result<Handle> LongOpen(std::string_view name, OpenMode mode);
+    Result<Handle> LongCreate(std::string_view name, std::uint8_t attributes = 0);
+    Status LongReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
+    // Renames a file or directory within its drive: FileNotFound when `from` is missing,
+    // AccessDenied when `to` exists, NotSameDevice when it lies on another drive.
+    Status LongRename(std::string_view from, std::string_view to);
+    // Deletes a file; a directory or a read-only file is AccessDenied.
+    Status LongDelete(std::string_view name);
+    // Entries whose long names match the pattern's last component as MatchesLongWildcard does
+    // ("*.psf.gz", "Lat2*", "*.*" for all), selected by `attributeMask` as in FindFirst.
+    Status LongFindFirst(std::string_view pattern, std::uint8_t attributeMask,
+                         LongSearchRecord& record);
+    Status LongFindNext(LongSearchRecord& record);
 
     // Faults stay armed until cleared; several may be armed at once.
     void InjectFault(const Fault& fault);

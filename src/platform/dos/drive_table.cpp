@@ -35,4 +35,8 @@ std::string DriveTable::Expand(std::string_view path) const {
     return ExpandDosPath(path, current_, currentDirectories_);
 }
 
+std::string DriveTable::ExpandLong(std::string_view path) const {
+    return ExpandLongDosPath(path, current_, currentDirectories_);
+}
+
 }  // namespace dos

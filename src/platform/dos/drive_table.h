@@ -32,6 +32,7 @@ class DriveTable {
     void SetCurrentDirectory(std::uint8_t drive, std::string components);
 
     std::string Expand(std::string_view path) const;
+    std::string ExpandLong(std::string_view path) const;
 
   private:
     std::filesystem::path startDirectory_;

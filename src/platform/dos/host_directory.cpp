@@ -105,9 +105,13 @@ Result<std::optional<HostEntry>> LookUpDosName(const std::filesystem::path& dire
     if (found == names->end()) {
         return std::optional<HostEntry>();
     }
-    HostEntry entry = Describe(AT_FDCWD, (directory / found->hostName).c_str(), found->hostName);
-    entry.dosName = found->dosName;
-    return std::optional<HostEntry>(std::move(entry));
+    return std::optional<HostEntry>(DescribeEntry(directory, *found));
+}
+
+HostEntry DescribeEntry(const std::filesystem::path& directory, const NamePair& names) {
+    HostEntry entry = Describe(AT_FDCWD, (directory / names.hostName).c_str(), names.hostName);
+    entry.dosName = names.dosName;
+    return entry;
 }
 
 const NamePair* FindByHostName(const std::vector<NamePair>& names, std::string_view hostName) {

@@ -37,6 +37,9 @@ Result<std::vector<HostEntry>> ReadHostDirectory(const std::filesystem::path& di
 Result<std::optional<HostEntry>> LookUpDosName(const std::filesystem::path& directory,
                                                std::string_view dosName);
 
+// The facts of the entry of `directory` that `names` pairs, its DOS name included.
+HostEntry DescribeEntry(const std::filesystem::path& directory, const NamePair& names);
+
 const NamePair* FindByHostName(const std::vector<NamePair>& names, std::string_view hostName);
 
 // The facts of one host path (a root, the directory searched itself), named `hostName`.

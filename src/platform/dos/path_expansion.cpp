@@ -27,7 +27,9 @@ bool HasDriveLetter(std::string_view path) {
     return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
 }
 
-void ApplyComponent(std::vector<std::string>& components, std::string_view piece) {
+enum class Case : std::uint8_t { Upper, AsTyped };
+
+void ApplyComponent(std::vector<std::string>& components, std::string_view piece, Case letters) {
     if (piece == ".") {
         return;
     }
@@ -37,13 +39,11 @@ void ApplyComponent(std::vector<std::string>& components, std::string_view piece
         }
         return;
     }
-    components.push_back(cp866::UpperCase(piece));
+    components.push_back(letters == Case::Upper ? cp866::UpperCase(piece) : std::string(piece));
 }
 
-}  // namespace
-
-std::string ExpandDosPath(std::string_view path, std::uint8_t currentDrive,
-                          const CurrentDirectories& currentDirectories) {
+std::string Expand(std::string_view path, std::uint8_t currentDrive,
+                   const CurrentDirectories& currentDirectories, Case letters) {
     std::uint8_t drive = currentDrive;
     if (HasDriveLetter(path)) {
         drive =
@@ -58,7 +58,7 @@ std::string ExpandDosPath(std::string_view path, std::uint8_t currentDrive,
         }
     }
     for (std::string_view piece : SplitComponents(path)) {
-        ApplyComponent(components, piece);
+        ApplyComponent(components, piece, letters);
     }
 
     std::string expanded{static_cast<char>('A' + drive), ':', '\\'};
@@ -73,6 +73,18 @@ std::string ExpandDosPath(std::string_view path, std::uint8_t currentDrive,
         expanded += '\\';
     }
     return expanded;
+}
+
+}  // namespace
+
+std::string ExpandDosPath(std::string_view path, std::uint8_t currentDrive,
+                          const CurrentDirectories& currentDirectories) {
+    return Expand(path, currentDrive, currentDirectories, Case::Upper);
+}
+
+std::string ExpandLongDosPath(std::string_view path, std::uint8_t currentDrive,
+                              const CurrentDirectories& currentDirectories) {
+    return Expand(path, currentDrive, currentDirectories, Case::AsTyped);
 }
 
 ExpandedPath ParseExpandedPath(std::string_view expanded) {

@@ -22,6 +22,11 @@ using CurrentDirectories = std::array<std::string, kDriveCount>;
 std::string ExpandDosPath(std::string_view path, std::uint8_t currentDrive,
                           const CurrentDirectories& currentDirectories);
 
+// The same expansion for the long-name services: the components keep the case they were typed
+// in (the drive letter is upper-cased).
+std::string ExpandLongDosPath(std::string_view path, std::uint8_t currentDrive,
+                              const CurrentDirectories& currentDirectories);
+
 // An expanded path taken apart: its drive (0 is A:) and its components, root first. A trailing
 // separator makes the last component a directory: no file is named "A.FNT\".
 struct ExpandedPath {

@@ -17,6 +17,7 @@ enum class Error : std::uint16_t {
     InvalidHandle = 6,
     InvalidAccessMode = 12,
     InvalidDrive = 15,
+    NotSameDevice = 17,
     NoMoreFiles = 18,
     WriteFault = 29,
     ReadFault = 30,
