@@ -72,8 +72,8 @@ std::ostream& operator<<(std::ostream& out, const SaveCase& c) {
 
 class SaveDialogTest : public testing::TestWithParam<SaveCase> {};
 
-// OTHER.FNT exists beside the font. In the overwrite question " Да " has the focus, Tab moves to
-// " Нет ".
+// OTHER.FNT exists beside the font. In the overwrite question " Да " has the focus, Tab and Right
+// move to " Нет ", Left back.
 TEST_P(SaveDialogTest, AsksForANameAndBeforeOverwritingAnotherFile) {
     const SaveCase& c = GetParam();
     TempDir dir;
@@ -132,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                              "BIOS",
                              true,
                              {{"OTHER.FNT", "other"}}},
+                    SaveCase{"RightSpacePicksNoAndKeepsTheFile",
+                             R"(F2 "other.fnt" Enter Right Space)",
+                             false,
+                             false,
+                             "BIOS",
+                             true,
+                             {{"OTHER.FNT", "other"}}},
+                    SaveCase{"RightLeftSpacePicksYes",
+                             R"(F2 "other.fnt" Enter Right Left Space)",
+                             false,
+                             false,
+                             "OTHER.FNT",
+                             false,
+                             {{"OTHER.FNT", "edit"}}},
                     SaveCase{"YesOverwrites",
                              R"(F2 "other.fnt" Enter Enter)",
                              false,

@@ -5,6 +5,7 @@
 
 #include "platform/toolkit/commands.h"
 #include "platform/toolkit/group.h"
+#include "platform/toolkit/key_codes.h"
 
 namespace tk {
 
@@ -66,6 +67,18 @@ bool Button::HandleEvent(Event& event) {
     if (event.what == EventKind::KeyDown && event.CharCode() == ' ' &&
         GetState(ViewState::Focused)) {
         Press();
+        event.Clear();
+        return true;
+    }
+    // Left and Right walk a row of buttons as Shift-Tab and Tab do, so that the arrow towards a
+    // button is the way to it.
+    if ((event.IsKey(kKeyLeft) || event.IsKey(kKeyRight)) && GetState(ViewState::Focused) &&
+        Owner() != nullptr) {
+        if (event.IsKey(kKeyRight)) {
+            Owner()->SelectNext();
+        } else {
+            Owner()->SelectPrevious();
+        }
         event.Clear();
         return true;
     }

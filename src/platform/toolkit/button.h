@@ -1,4 +1,5 @@
-// A push button: Space, or Enter while it is the default button, sends its command.
+// A push button: Space, or Enter while it is the default button, sends its command; Left and
+// Right move the focus as Shift-Tab and Tab do.
 #pragma once
 
 #include <cstdint>

@@ -53,6 +53,18 @@ TEST_F(FocusTest, TabAndShiftTabMoveThroughTheSelectableViewsInInsertionOrder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "C", "A", "C", "B"}));
 }
 
+TEST_F(FocusTest, LeftAndRightOnAButtonMoveAsShiftTabAndTabDo) {
+    auto dialog = MakeButtonDialog({{"A", 100}, {"B", 101}, {"C", 102}});
+    std::vector<std::string> seen;
+    Script({tk::kKeyRight, tk::kKeyRight, tk::kKeyRight, tk::kKeyLeft, tk::kKeyLeft, tk::kKeyEsc},
+           [&] {
+               seen.push_back(FocusedButton({"A", "B", "C"}));
+           });
+
+    EXPECT_EQ(program->ExecView(dialog), tk::kCmdCancel);
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "C", "A", "C", "B"}));
+}
+
 TEST_F(FocusTest, SelectNextAndPreviousWrapAroundAndSkipHiddenViews) {
     auto dialog = MakeButtonDialog({{"A", 100}, {"B", 101}, {"C", 102}});
     auto* const a = dialog->Subviews()[1].get();
