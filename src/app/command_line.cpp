@@ -1,7 +1,5 @@
 #include "app/command_line.h"
 
-#include <optional>
-
 #include "app/command_line_error.h"
 #include "app/font_table_screen.h"
 #include "model/console_font_file.h"
@@ -50,7 +48,7 @@ void ValidateFontFile(dos::Dos& dos) {
 // cannot be opened: a half-read font is never installed. A console font gives its first 256
 // glyphs.
 FontImage ReadCommandLineFont(dos::Dos& dos) {
-    const std::optional<FontFileContents> font = LoadFontFile(dos, CommandLineFile);
+    const FontResult<FontFileContents> font = LoadFontFile(dos, CommandLineFile);
     if (!font) {
         CommandLineError(dos, CommandLineFileAsTyped + " not found.");
     }

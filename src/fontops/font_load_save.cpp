@@ -16,6 +16,7 @@
 #include "fontops/font_workspace.h"
 #include "model/console_font_file.h"
 #include "model/file_names.h"
+#include "model/font_format.h"
 #include "model/glyph_transforms.h"
 #include "panels/glyph_editor_view.h"
 #include "platform/pc/cp866.h"
@@ -42,10 +43,10 @@ std::string LoadMask = "*.F*";
 
 // The font in the file, when it is still one the program takes and every byte of it could be
 // read. The busy notice stands while it is read.
-std::optional<FontFileContents> ReadWholeFont(FontWorkspace& workspace, dos::Dos& dos,
-                                              const std::string& name) {
+FontResult<FontFileContents> ReadWholeFont(FontWorkspace& workspace, dos::Dos& dos,
+                                           const std::string& name) {
     workspace.ShowBusy(std::string(kLoadingFrom) + ShortFileName(dos, name));
-    std::optional<FontFileContents> font = LoadFontFile(dos, name);
+    FontResult<FontFileContents> font = LoadFontFile(dos, name);
     workspace.HideBusy();
     return font;
 }
@@ -90,12 +91,13 @@ bool WriteFontTo(FontWorkspace& workspace, const std::string& name, const std::s
     }
     // The font's own file keeps its format; a new name chooses one.
     DocumentState saved = workspace.Document();
-    const FontFileContents contents{
-        workspace.Font(), Views().editor->Height(),
-        name == saved.fontFileName ? saved.fileFormat : SaveFormatForName(name),
-        saved.consoleExtras};
+    const FontFileContents contents{workspace.Font(), Views().editor->Height(),
+                                    name == saved.fontFileName
+                                        ? saved.fileFormat
+                                        : SaveFormatForName(name, saved.consoleExtras),
+                                    saved.consoleExtras};
     workspace.ShowBusy(std::string(kSavingTo) + ShortFileName(dos, name));
-    const bool written = SaveFontFile(dos, name, contents);
+    const bool written = SaveFontFile(dos, name, contents).Ok();
     workspace.HideBusy();
     if (!written) {
         ReportNotWritten(name);
@@ -105,7 +107,7 @@ bool WriteFontTo(FontWorkspace& workspace, const std::string& name, const std::s
     saved.fontModified = false;
     saved.fileFormat = contents.format;
     if (saved.consoleExtras && saved.consoleExtras->upperGlyphs &&
-        contents.format != FontFileFormat::Raw) {
+        contents.format.kind != FontFormat::Raw) {
         // The file now holds the upper glyphs at the font's height, and so does the document.
         ResizeGlyphs(*saved.consoleExtras->upperGlyphs, 0, contents.height);
     }
@@ -120,7 +122,7 @@ void LoadStartupFont(FontWorkspace& workspace) {
         return;
     }
     dos::Dos& dos = *Views().dos;
-    std::optional<FontFileContents> font = ReadWholeFont(workspace, dos, CommandLineFile);
+    FontResult<FontFileContents> font = ReadWholeFont(workspace, dos, CommandLineFile);
     if (!font) {
         // The file vanished, or changed its size, between the command line's tests and the load.
         // The message names it as the user typed it.
@@ -144,7 +146,7 @@ void LoadFont(FontWorkspace& workspace) {
     if (!workspace.QuerySave()) {
         return;
     }
-    std::optional<FontFileContents> font = ReadWholeFont(workspace, dos, name);
+    FontResult<FontFileContents> font = ReadWholeFont(workspace, dos, name);
     if (!font) {
         ReportRefusedFont(dos, name, name, ShortFileName(dos, name));
         return;

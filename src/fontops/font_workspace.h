@@ -10,6 +10,7 @@
 #include "fontops/font_history.h"
 #include "model/console_font.h"
 #include "model/console_font_file.h"
+#include "model/font_format.h"
 #include "model/font_image.h"
 #include "platform/toolkit/desktop.h"
 
@@ -24,8 +25,8 @@ struct DocumentState {
     // else: the file it was loaded from or last saved to.
     std::string fontFileName;
     bool fontModified = false;
-    // How the font's own file is written: raw, or as a console font, plain or in gzip.
-    FontFileFormat fileFormat = FontFileFormat::Raw;
+    // How the font's own file is written: in which format, plain or in gzip.
+    FontFileFormat fileFormat{};
     // What the console font it came from holds besides the 256 glyphs shown: glyphs 256..511,
     // the Unicode table, the header's settings. Kept through a save as raw, so that a later save
     // as PSF has them again; nothing for a font that never was a console font.

@@ -1,60 +1,18 @@
 #include "model/console_font_file.h"
 
-#include <span>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "model/file_names.h"
+#include "model/font_codec.h"
 #include "model/font_file.h"
-#include "model/gzip_bytes.h"
-#include "model/psf_font.h"
 
 namespace korvelin {
 
 namespace {
 
-// Far above any console font (512 glyphs of 16 bytes and a Unicode table of some kilobytes),
-// compressed or unpacked; a larger file is read no further.
-constexpr std::size_t kLargestConsoleFontFile = std::size_t{1} << 20;
-
-enum class Recognition : std::uint8_t { NotConsoleFont, Unsupported, Taken };
-
-struct RecognizedFont {
-    Recognition recognition = Recognition::NotConsoleFont;
-    std::optional<ConsoleFont> font;
-    bool gzipped = false;
-};
-
-RecognizedFont Recognize(std::span<const std::uint8_t> bytes) {
-    RecognizedFont result;
-    std::vector<std::uint8_t> unpacked;
-    if (HasGzipMagic(bytes)) {
-        Gunzipped gunzipped = GunzipBytes(bytes, kLargestConsoleFontFile);
-        if (!gunzipped.bytes) {
-            return result;
-        }
-        unpacked = std::move(*gunzipped.bytes);
-        bytes = unpacked;
-        result.gzipped = true;
-    }
-    PsfDecoded decoded = DecodePsf(bytes);
-    if (decoded.font) {
-        result.recognition = Recognition::Taken;
-        result.font = std::move(decoded.font);
-    } else if (IsUnsupportedPsf(decoded.error)) {
-        result.recognition = Recognition::Unsupported;
-    }
-    return result;
-}
-
-// Whether nothing but an announced Unicode table follows the glyphs.
-bool IsExactPsf(const ConsoleFont& font) {
-    return font.extras.unicodeTable.empty() || font.HasUnicodeTable();
-}
-
-FontFileContents ConsoleContents(ConsoleFont font, bool gzipped) {
-    return {font.glyphs, font.height, gzipped ? FontFileFormat::GzippedPsf : FontFileFormat::Psf,
-            std::move(font.extras)};
+FontError FileError(dos::Error code) {
+    return {FontErrorKind::FileError, "cannot read the file", code};
 }
 
 std::vector<std::uint8_t> RawBytes(const FontImage& image, CharHeight height) {
@@ -66,51 +24,37 @@ std::vector<std::uint8_t> RawBytes(const FontImage& image, CharHeight height) {
     return bytes;
 }
 
-// A file of a raw font's size is read as a raw font first, which reads it whole; only then is
-// it looked into.
-std::optional<FontFileContents> LoadRawSizedFile(dos::Dos& dos, std::string_view name,
-                                                 CharHeight height) {
-    FontFileContents raw{FontImage{}, height, FontFileFormat::Raw, std::nullopt};
-    if (!ReadFontFile(dos, name, raw.image, height)) {
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes = RawBytes(raw.image, height);
-    if (!HasGzipMagic(bytes) && !HasPsfMagic(bytes)) {
-        return raw;
-    }
-    RecognizedFont recognized = Recognize(bytes);
-    if (recognized.gzipped && recognized.recognition == Recognition::Unsupported) {
-        return std::nullopt;
-    }
-    if (recognized.recognition == Recognition::Taken &&
-        (recognized.gzipped || IsExactPsf(*recognized.font))) {
-        return ConsoleContents(std::move(*recognized.font), recognized.gzipped);
-    }
-    return raw;
-}
-
 // What one open of the file tells: its size and, for a file of no raw font's size, every byte of
 // it. A raw font's file is closed at once, so that it is opened and read as it always was.
 struct FileLook {
     FontFileSize size;
-    std::optional<std::vector<std::uint8_t>> bytes;
+    FontResult<std::vector<std::uint8_t>> bytes = FileError(dos::Error::GeneralFailure);
+
+    bool IsRawSized() const { return IsValidFontHeight(size.lineCount, size.remainder); }
 };
 
 FileLook LookAtFile(dos::Dos& dos, std::string_view name) {
+    FileLook look;
     const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
     if (!handle) {
-        return {};
+        look.bytes = FileError(handle.ErrorCode());
+        return look;
     }
-    FileLook look;
     const dos::Result<std::uint64_t> size = dos.Size(*handle);
-    if (size) {
-        look.size = FontFileSizeOf(*size);
-    }
-    if (size && !IsValidFontHeight(look.size.lineCount, look.size.remainder) &&
-        *size <= kLargestConsoleFontFile) {
+    if (!size) {
+        look.bytes = FileError(size.ErrorCode());
+    } else if (look.size = FontFileSizeOf(*size); look.IsRawSized()) {
+        look.bytes = std::vector<std::uint8_t>{};
+    } else if (*size > kLargestFontFile) {
+        look.bytes = FontError{FontErrorKind::TooLarge, "too large for a font"};
+    } else {
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(*size));
         const dos::Result<std::size_t> read = dos.Read(*handle, buffer);
-        if (read && *read == buffer.size()) {
+        if (!read) {
+            look.bytes = FileError(read.ErrorCode());
+        } else if (*read != buffer.size()) {
+            look.bytes = FileError(dos::Error::ReadFault);
+        } else {
             look.bytes = std::move(buffer);
         }
     }
@@ -118,65 +62,67 @@ FileLook LookAtFile(dos::Dos& dos, std::string_view name) {
     return look;
 }
 
-bool IsRawSized(const FileLook& look) {
-    return IsValidFontHeight(look.size.lineCount, look.size.remainder);
+FontFileContents ContentsOf(DecodedFont decoded) {
+    FontFileContents contents{decoded.font.glyphs, decoded.font.height, decoded.format,
+                              std::nullopt};
+    if (decoded.format.kind != FontFormat::Raw) {
+        contents.consoleExtras = std::move(decoded.font.extras);
+    }
+    return contents;
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+// A file of a raw font's size is read as a raw font first, which reads it whole; only then is
+// it looked into.
+FontResult<FontFileContents> LoadRawSizedFile(dos::Dos& dos, std::string_view name,
+                                              CharHeight height) {
+    FontImage image;
+    if (!ReadFontFile(dos, name, image, height)) {
+        return FileError(dos::Error::ReadFault);
+    }
+    FontResult<DecodedFont> decoded = DecodeFontFile(RawBytes(image, height));
+    if (!decoded) {
+        return decoded.Error();
+    }
+    return ContentsOf(std::move(*decoded));
 }
 
 }  // namespace
 
 bool CanLoadFontFile(dos::Dos& dos, std::string_view name) {
     const FileLook look = LookAtFile(dos, name);
-    if (IsRawSized(look)) {
+    if (look.IsRawSized()) {
         return true;
     }
-    return look.bytes && Recognize(*look.bytes).recognition == Recognition::Taken;
+    return look.bytes && DecodeFontFile(*look.bytes).Ok();
 }
 
-std::optional<FontFileContents> LoadFontFile(dos::Dos& dos, std::string_view name) {
-    const FileLook look = LookAtFile(dos, name);
-    if (IsRawSized(look)) {
+FontResult<FontFileContents> LoadFontFile(dos::Dos& dos, std::string_view name) {
+    FileLook look = LookAtFile(dos, name);
+    if (look.IsRawSized()) {
         return LoadRawSizedFile(dos, name, look.size.lineCount);
     }
     if (!look.bytes) {
-        return std::nullopt;
+        return look.bytes.Error();
     }
-    RecognizedFont recognized = Recognize(*look.bytes);
-    if (recognized.recognition != Recognition::Taken) {
-        return std::nullopt;
+    FontResult<DecodedFont> decoded = DecodeFontFile(*look.bytes);
+    if (!decoded) {
+        return decoded.Error();
     }
-    return ConsoleContents(std::move(*recognized.font), recognized.gzipped);
+    return ContentsOf(std::move(*decoded));
 }
 
-bool SaveFontFile(dos::Dos& dos, std::string_view name, const FontFileContents& contents) {
-    if (contents.format == FontFileFormat::Raw) {
-        return WriteFontFile(dos, name, contents.image, contents.height);
-    }
-    if (contents.height < kMinCharHeight || contents.height > kMaxCharHeight) {
-        return false;
-    }
+FontStatus SaveFontFile(dos::Dos& dos, std::string_view name, const FontFileContents& contents) {
     const ConsoleFont font{contents.image, contents.height,
                            contents.consoleExtras.value_or(ConsoleFontExtras{})};
-    const std::vector<std::uint8_t> psf = EncodePsf(font);
-    if (contents.format == FontFileFormat::GzippedPsf) {
-        const std::vector<std::uint8_t> gzipped = GzipBytes(psf);
-        return !gzipped.empty() && dos.ReplaceFile(name, gzipped).Ok();
+    const FontResult<EncodedFont> encoded =
+        EncodeFontFile(font, contents.format, FontNameOfFile(name));
+    if (!encoded) {
+        return encoded.Error();
     }
-    return dos.ReplaceFile(name, psf).Ok();
-}
-
-FontFileFormat SaveFormatForName(std::string_view name) {
-    const std::string upper = UpperCase866(name);
-    if (EndsWith(upper, ".PSF")) {
-        return FontFileFormat::Psf;
+    if (const dos::Status written = dos.ReplaceFile(name, encoded->bytes); !written) {
+        return FontError{FontErrorKind::FileError, "cannot write the file", written.ErrorCode()};
     }
-    if (EndsWith(upper, ".GZ")) {
-        return FontFileFormat::GzippedPsf;
-    }
-    return FontFileFormat::Raw;
+    return FontDone{};
 }
 
 }  // namespace korvelin

@@ -1,6 +1,5 @@
 // The editor's font files over any file: the test before a load agrees with the load, a font
 // that loads has a height of 4 to 16, and saved in its own format it loads again as it was.
-#include <optional>
 
 #include "fuzz/fuzz_files.h"
 #include "model/console_font_file.h"
@@ -8,8 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::WriteFuzzFile("in.fnt", std::span(data, size));
     dos::Dos& dos = fuzz::FuzzDos();
-    const std::optional<korvelin::FontFileContents> font = korvelin::LoadFontFile(dos, "IN.FNT");
-    if (korvelin::CanLoadFontFile(dos, "IN.FNT") != font.has_value()) {
+    const korvelin::FontResult<korvelin::FontFileContents> font =
+        korvelin::LoadFontFile(dos, "IN.FNT");
+    if (korvelin::CanLoadFontFile(dos, "IN.FNT") != font.Ok()) {
         fuzz::Broken("the test before a load and the load disagree");
     }
     if (!font) {
@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!korvelin::SaveFontFile(dos, "OUT.FNT", *font)) {
         fuzz::Broken("a font that loaded cannot be saved");
     }
-    const std::optional<korvelin::FontFileContents> again = korvelin::LoadFontFile(dos, "OUT.FNT");
+    const korvelin::FontResult<korvelin::FontFileContents> again =
+        korvelin::LoadFontFile(dos, "OUT.FNT");
     if (!again || again->image != font->image || again->height != font->height ||
         again->format != font->format || again->consoleExtras != font->consoleExtras) {
         fuzz::Broken("a font saved in its own format loads again as another");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/font_file.h"
+#include "model/font_format.h"
 #include "model/gzip_bytes.h"
 #include "platform/dos/dos.h"
 #include "support/psf_bytes.h"
@@ -47,6 +48,13 @@ FontImage ImageOf(const std::string& glyphs, int height) {
     }
     return image;
 }
+
+constexpr FontFileFormat kRaw{FontFormat::Raw, false};
+constexpr FontFileFormat kPsf1{FontFormat::Psf1, false};
+constexpr FontFileFormat kPsf2{FontFormat::Psf2, false};
+constexpr FontFileFormat kGzippedPsf1{FontFormat::Psf1, true};
+constexpr FontFileFormat kGzippedPsf2{FontFormat::Psf2, true};
+constexpr FontFileFormat kGzippedRaw{FontFormat::Raw, true};
 
 class ConsoleFontFileTest : public testing::Test {
   protected:
@@ -87,26 +95,24 @@ std::vector<LoadCase> LoadCases() {
     rawWithShortPsf.replace(0, 4, std::string("\x36\x04\x00\x02", 4));
     const std::string width9 = Psf2Bytes(DistinctGlyphs(256, 32), {256, 16, 9});
     return {
-        {"Raw", raw16, true, FontFileFormat::Raw, 16, raw16, false},
-        {"Psf1", Psf1Bytes(g14, 256, 14), true, FontFileFormat::Psf, 14, g14, false},
+        {"Raw", raw16, true, kRaw, 16, raw16, false},
+        {"Psf1", Psf1Bytes(g14, 256, 14), true, kPsf1, 14, g14, false},
         {"Psf1In512GzipWithTable", Gzipped(Psf1Bytes(g16x512, 512, 16, 0x02, "\xFF\xFF")), true,
-         FontFileFormat::GzippedPsf, 16, g16x512.substr(0, 4096), true},
-        {"Psf2", Psf2Bytes(g8, {256, 8}), true, FontFileFormat::Psf, 8, g8, false},
-        {"Psf2InGzip", Gzipped(Psf2Bytes(g14, {256, 14})), true, FontFileFormat::GzippedPsf, 14,
-         g14, false},
-        {"Psf1OfARawSizeWithItsTable", Psf1Bytes(g8, 256, 8, 0x02, kRawSizedTable), true,
-         FontFileFormat::Psf, 8, g8, false},
-        {"RawSpellingPsfWithUnannouncedBytes", rawWithPsfBytes, true, FontFileFormat::Raw, 16,
-         rawWithPsfBytes, false},
-        {"RawSpellingAShortPsf", rawWithShortPsf, true, FontFileFormat::Raw, 4, rawWithShortPsf,
+         kGzippedPsf1, 16, g16x512.substr(0, 4096), true},
+        {"Psf2", Psf2Bytes(g8, {256, 8}), true, kPsf2, 8, g8, false},
+        {"Psf2InGzip", Gzipped(Psf2Bytes(g14, {256, 14})), true, kGzippedPsf2, 14, g14, false},
+        {"Psf1OfARawSizeWithItsTable", Psf1Bytes(g8, 256, 8, 0x02, kRawSizedTable), true, kPsf1, 8,
+         g8, false},
+        {"RawSpellingPsfWithUnannouncedBytes", rawWithPsfBytes, true, kRaw, 16, rawWithPsfBytes,
          false},
+        {"RawSpellingAShortPsf", rawWithShortPsf, true, kRaw, 4, rawWithShortPsf, false},
         {"Width9", width9, false, {}, 0, {}, false},
         {"Width9InGzip", Gzipped(width9), false, {}, 0, {}, false},
         {"Height19", Gzipped(Psf1Bytes(DistinctGlyphs(256, 19), 256, 19)), false, {}, 0, {}, false},
         {"Height32", Psf1Bytes(DistinctGlyphs(256, 32), 256, 32), false, {}, 0, {}, false},
         {"TruncatedPsf", Psf1Bytes(g14, 256, 14).substr(0, 3000), false, {}, 0, {}, false},
         {"GzipCutShort", Gzipped(Psf1Bytes(g14, 256, 14)).substr(0, 200), false, {}, 0, {}, false},
-        {"GzipOfARawFont", Gzipped(raw16), false, {}, 0, {}, false},
+        {"GzipOfARawFont", Gzipped(raw16), true, kGzippedRaw, 16, raw16, false},
         {"NeitherRawNorPsf", std::string(4100, 'x'), false, {}, 0, {}, false},
     };
 }
@@ -118,15 +124,15 @@ TEST_P(ConsoleFontLoadTest, TakesWhatTheFileIs) {
     const LoadCase& c = GetParam();
     dir.WriteFile("FONT.DAT", c.bytes);
     EXPECT_EQ(CanLoadFontFile(dos, "FONT.DAT"), c.loads);
-    const std::optional<FontFileContents> font = LoadFontFile(dos, "FONT.DAT");
-    ASSERT_EQ(font.has_value(), c.loads);
+    const FontResult<FontFileContents> font = LoadFontFile(dos, "FONT.DAT");
+    ASSERT_EQ(font.Ok(), c.loads);
     if (!c.loads) {
         return;
     }
     EXPECT_EQ(font->format, c.format);
     EXPECT_EQ(font->height, c.height);
     EXPECT_TRUE(font->image == ImageOf(c.glyphs, c.height));
-    EXPECT_EQ(font->consoleExtras.has_value(), c.format != FontFileFormat::Raw);
+    EXPECT_EQ(font->consoleExtras.has_value(), c.format.kind != FontFormat::Raw);
     EXPECT_EQ(font->consoleExtras && font->consoleExtras->upperGlyphs, c.upperHalf);
 }
 
@@ -142,7 +148,7 @@ TEST_F(ConsoleFontFileTest, SavesALoadedConsoleFontAsItCame) {
     for (const bool gzipped : {false, true}) {
         SCOPED_TRACE(gzipped ? "gzip" : "plain");
         dir.WriteFile("IN.PSF", gzipped ? Gzipped(psf) : psf);
-        const std::optional<FontFileContents> font = LoadFontFile(dos, "IN.PSF");
+        const FontResult<FontFileContents> font = LoadFontFile(dos, "IN.PSF");
         ASSERT_TRUE(font);
         ASSERT_TRUE(SaveFontFile(dos, "OUT.PSF", *font));
         const std::string saved = dir.ReadFile("out.psf");
@@ -156,13 +162,13 @@ TEST_F(ConsoleFontFileTest, SavesAFontWithoutExtrasInTheFormatAsked) {
     const std::string glyphs = DistinctGlyphs(256, 10);
     const FontImage image = ImageOf(glyphs, 10);
     const std::string psf2 = Psf2Bytes(glyphs, {256, 10});
-    ASSERT_TRUE(SaveFontFile(dos, "A.PSF", {image, 10, FontFileFormat::Psf, std::nullopt}));
+    ASSERT_TRUE(SaveFontFile(dos, "A.PSF", {image, 10, kPsf2, std::nullopt}));
     EXPECT_TRUE(dir.ReadFile("a.psf") == psf2);
-    ASSERT_TRUE(SaveFontFile(dos, "B.GZ", {image, 10, FontFileFormat::GzippedPsf, std::nullopt}));
+    ASSERT_TRUE(SaveFontFile(dos, "B.GZ", {image, 10, kGzippedPsf2, std::nullopt}));
     EXPECT_TRUE(Unpacked(dir.ReadFile("b.gz")) == psf2);
-    ASSERT_TRUE(SaveFontFile(dos, "C.FNT", {image, 10, FontFileFormat::Raw, std::nullopt}));
+    ASSERT_TRUE(SaveFontFile(dos, "C.FNT", {image, 10, kRaw, std::nullopt}));
     EXPECT_TRUE(dir.ReadFile("c.fnt") == glyphs);
-    EXPECT_FALSE(SaveFontFile(dos, "D.PSF", {image, 17, FontFileFormat::Psf, std::nullopt}));
+    EXPECT_FALSE(SaveFontFile(dos, "D.PSF", {image, 17, kPsf2, std::nullopt}));
 }
 
 // A failed write leaves the file that was there.
@@ -170,24 +176,38 @@ TEST_F(ConsoleFontFileTest, AFailedSaveLeavesTheOldFile) {
     dir.WriteFile("A.PSF", "old");
     dos.InjectFault({dos::Operation::Write, 1, 100});
     EXPECT_FALSE(SaveFontFile(
-        dos, "A.PSF",
-        {ImageOf(DistinctGlyphs(256, 16), 16), 16, FontFileFormat::GzippedPsf, std::nullopt}));
+        dos, "A.PSF", {ImageOf(DistinctGlyphs(256, 16), 16), 16, kGzippedPsf2, std::nullopt}));
     EXPECT_EQ(dir.ReadFile("A.PSF"), "old");
 }
 
+// The extension chooses the format; PSF keeps the version of the console font the working font
+// came from.
 TEST(SaveFormatForNameTest, TheExtensionChoosesTheFormat) {
-    const std::pair<const char*, FontFileFormat> cases[] = {
-        {"NEW.PSF", FontFileFormat::Psf},
-        {"C:\\FONTS\\NEW.psf", FontFileFormat::Psf},
-        {"LA1234~1.GZ", FontFileFormat::GzippedPsf},
-        {"NEW.FNT", FontFileFormat::Raw},
-        {"NEW.F14", FontFileFormat::Raw},
-        {"PSF", FontFileFormat::Raw},
-        {"C:\\PSF\\NEW", FontFileFormat::Raw},
-        {"NEW.PS", FontFileFormat::Raw},
+    const std::optional<ConsoleFontExtras> none;
+    std::optional<ConsoleFontExtras> psf1 = ConsoleFontExtras{};
+    psf1->version = PsfVersion::Psf1;
+    const struct {
+        const char* name;
+        const std::optional<ConsoleFontExtras>& extras;
+        FontFileFormat format;
+    } cases[] = {
+        {"NEW.PSF", none, kPsf2},
+        {"NEW.PSF", psf1, kPsf1},
+        {"C:\\FONTS\\NEW.psf", none, kPsf2},
+        {"LA1234~1.GZ", none, kGzippedPsf2},
+        {"LA1234~1.GZ", psf1, kGzippedPsf1},
+        {"NEW.BDF", psf1, {FontFormat::Bdf, false}},
+        {"NEW.png", none, {FontFormat::PngSheet, false}},
+        {"NEW.FNT", psf1, kRaw},
+        {"NEW.F14", none, kRaw},
+        {"PSF", none, kRaw},
+        {"C:\\PSF\\NEW", none, kRaw},
+        {"C:\\A.PSF\\NEW", none, kRaw},
+        {"NEW.PS", none, kRaw},
     };
-    for (const auto& [name, format] : cases) {
-        EXPECT_EQ(SaveFormatForName(name), format) << name;
+    for (const auto& c : cases) {
+        const FontFileFormat format = SaveFormatForName(c.name, c.extras);
+        EXPECT_TRUE(format == c.format) << c.name;
     }
 }
 

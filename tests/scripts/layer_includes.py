@@ -37,6 +37,10 @@ HOST_HEADERS = re.compile(
     r"^(fstream|filesystem|cstdio|stdio\.h|iostream|fcntl\.h|unistd\.h|dirent\.h|ftw\.h|"
     r"glob\.h|sys/.*|linux/.*|SDL.*|png\.h|pngconf\.h)$")
 
+# The one file of a hostless layer that may include a host library's header, and which: the PNG
+# sheets are made and read in memory with libpng, behind this file alone.
+HOST_HEADER_EXCEPTIONS = {"model/png_sheet.cpp": {"png.h"}}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 KNOWN_FOLDERS = sorted(LAYERS, key=len, reverse=True)
 
@@ -51,14 +55,15 @@ def folder_of(header):
     return None
 
 
-def problems_in(path, layer):
+def problems_in(path, relative, layer):
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
         match = INCLUDE.match(line)
         if not match:
             continue
         quote, header = match.groups()
         where = f"{path}:{number}: {line.strip()}"
-        if layer in HOSTLESS and HOST_HEADERS.match(header):
+        excepted = HOST_HEADER_EXCEPTIONS.get(relative, set())
+        if layer in HOSTLESS and HOST_HEADERS.match(header) and header not in excepted:
             yield f"{where}: {layer} stays off the host; files go through dos::Dos"
         elif quote == '"':
             folder = folder_of(header)
@@ -74,7 +79,8 @@ def main():
     for layer in LAYERS:
         for path in sorted((source / layer).rglob("*")):
             if path.suffix in (".h", ".cpp"):
-                problems.extend(problems_in(path, layer))
+                relative = path.relative_to(source).as_posix()
+                problems.extend(problems_in(path, relative, layer))
     for problem in problems:
         print(problem)
     if problems:

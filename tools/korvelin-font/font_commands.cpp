@@ -1,20 +1,21 @@
 #include "font_commands.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "bdf_font.h"
-#include "encoded_font.h"
-#include "font_input.h"
 #include "host_files.h"
-#include "model/gzip_bytes.h"
-#include "png_sheet.h"
-#include "psf_file.h"
-#include "raw_font.h"
+#include "model/font_codec.h"
+#include "outcome.h"
 
 namespace fonttool {
 
 namespace {
+
+using korvelin::DecodedFont;
+using korvelin::FontFileFormat;
+using korvelin::FontFormat;
 
 constexpr std::string_view kProgram = "korvelin-font: ";
 
@@ -30,47 +31,62 @@ void PrintNotes(std::ostream& errors, const std::filesystem::path& path,
     }
 }
 
-// The name of the font inside a BDF file: the output's name without its extensions.
-std::string FontName(const std::filesystem::path& path) {
-    std::filesystem::path name = path.filename();
-    while (!name.extension().empty()) {
-        name = name.stem();
-    }
-    return name.string();
+bool IsGzipName(const std::filesystem::path& path) {
+    return korvelin::ExtensionOf(path.string()) == ".gz";
 }
 
-Outcome<EncodedFont> Encode(const korvelin::ConsoleFont& font, const FileFormat& format,
-                            const std::filesystem::path& output) {
-    switch (format.format) {
-        case FontFormat::Raw:
-            return EncodeRawFont(font);
-        case FontFormat::Psf1:
-            return EncodePsfFile(font, korvelin::PsfVersion::Psf1);
-        case FontFormat::Psf2:
-            return EncodePsfFile(font, korvelin::PsfVersion::Psf2);
-        case FontFormat::PngSheet:
-            return EncodePngSheet(font);
-        case FontFormat::Bdf:
-            return EncodeBdf(font, FontName(output));
-    }
-    return Failure{"unknown format"};
+// The extension of the name after a .gz that it may end in: ".psf" for "x.psf.gz".
+std::string FontExtension(const std::filesystem::path& path) {
+    return korvelin::ExtensionOf((IsGzipName(path) ? path.stem() : path).string());
 }
 
-// A PSF input keeps its version when the output's name says only "PSF".
-FontFormat PsfVersionOf(const InputFont& input) {
-    return input.format.format == FontFormat::Psf1 ? FontFormat::Psf1 : FontFormat::Psf2;
+// The format of a file to be written, from --to when given, else from the name; a further .gz
+// compresses it. A PSF name keeps a PSF input's version.
+Outcome<FontFileFormat> OutputFormat(const std::filesystem::path& path,
+                                     std::optional<FontFormat> chosen,
+                                     korvelin::PsfVersion psfVersion) {
+    const bool gzipped = IsGzipName(path);
+    if (chosen) {
+        return FontFileFormat{*chosen, gzipped};
+    }
+    if (const std::optional<FontFormat> format =
+            korvelin::FormatFromExtension(FontExtension(path), psfVersion)) {
+        return FontFileFormat{*format, gzipped};
+    }
+    return Failure{path.string() +
+                   ": no font format has this name's extension (.fnt, .f08, .f14, .f16, .psf, "
+                   ".psfu, .png, .bdf, each also .gz); give one with --to"};
+}
+
+Outcome<DecodedFont> ReadInputFont(const std::filesystem::path& path) {
+    Outcome<std::vector<std::uint8_t>> file = ReadHostFile(path, korvelin::kLargestFontFile);
+    if (!file) {
+        return Failure{file.Message()};
+    }
+    const korvelin::PsfVersion anyVersion = korvelin::PsfVersion::Psf2;
+    korvelin::FontResult<DecodedFont> decoded = korvelin::DecodeFontFile(
+        *file, korvelin::FormatFromExtension(FontExtension(path), anyVersion));
+    if (!decoded) {
+        return Failure{path.string() + ": " + decoded.Error().message};
+    }
+    return std::move(*decoded);
+}
+
+korvelin::PsfVersion PsfVersionOf(const DecodedFont& input) {
+    return input.format.kind == FontFormat::Psf1 ? korvelin::PsfVersion::Psf1
+                                                 : korvelin::PsfVersion::Psf2;
 }
 
 }  // namespace
 
 int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& errors) {
-    Outcome<InputFont> input = ReadInputFont(path);
+    Outcome<DecodedFont> input = ReadInputFont(path);
     if (!input) {
         return Fail(errors, input.Message());
     }
     PrintNotes(errors, path, input->notes);
     const korvelin::ConsoleFont& font = input->font;
-    out << "format: " << FormatName(input->format.format)
+    out << "format: " << korvelin::FormatName(input->format.kind)
         << (input->format.gzipped ? ", gzip-compressed" : "") << "\n"
         << "glyphs: " << font.GlyphCount() << "\n"
         << "size: 8x" << font.height << "\n"
@@ -79,22 +95,20 @@ int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& 
 }
 
 int RunConvert(const ConvertRequest& request, std::ostream& errors) {
-    Outcome<InputFont> input = ReadInputFont(request.input);
+    Outcome<DecodedFont> input = ReadInputFont(request.input);
     if (!input) {
         return Fail(errors, input.Message());
     }
     PrintNotes(errors, request.input, input->notes);
-    const Outcome<FileFormat> format =
+    const Outcome<FontFileFormat> format =
         OutputFormat(request.output, request.format, PsfVersionOf(*input));
     if (!format) {
         return Fail(errors, format.Message());
     }
-    Outcome<EncodedFont> encoded = Encode(input->font, *format, request.output);
+    const korvelin::FontResult<korvelin::EncodedFont> encoded = korvelin::EncodeFontFile(
+        input->font, *format, korvelin::FontNameOfFile(request.output.filename().string()));
     if (!encoded) {
-        return Fail(errors, request.output.string() + ": " + encoded.Message());
-    }
-    if (format->gzipped) {
-        encoded->bytes = korvelin::GzipBytes(encoded->bytes);
+        return Fail(errors, request.output.string() + ": " + encoded.Error().message);
     }
     if (const Outcome<Done> written = WriteHostFile(request.output, encoded->bytes); !written) {
         return Fail(errors, written.Message());

@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "font_format.h"
+#include "model/font_format.h"
 
 namespace fonttool {
 
@@ -18,7 +18,7 @@ struct ConvertRequest {
     std::filesystem::path input;
     std::filesystem::path output;
     // From --to; otherwise the output's name decides.
-    std::optional<FontFormat> format;
+    std::optional<korvelin::FontFormat> format;
 };
 
 // Writes the input font in the output's format; notes on what that format cannot keep go to

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "font_commands.h"
-#include "font_format.h"
+#include "model/font_format.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::optional<fonttool::ConvertRequest> ParseConvert(const std::vector<std::stri
             if (i + 1 == words.size()) {
                 return std::nullopt;
             }
-            request.format = fonttool::FormatFromWord(words[++i]);
+            request.format = korvelin::FormatFromWord(words[++i]);
             if (!request.format) {
                 std::cerr << "korvelin-font: unknown format " << words[i] << "\n";
                 return std::nullopt;

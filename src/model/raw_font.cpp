@@ -1,23 +1,20 @@
-#include "raw_font.h"
+#include "model/raw_font.h"
 
 #include <algorithm>
 #include <string>
 
-namespace fonttool {
+namespace korvelin {
 
-using korvelin::ConsoleFont;
-using korvelin::kGlyphCount;
-
-Outcome<ConsoleFont> DecodeRawFont(std::span<const std::uint8_t> bytes) {
+FontResult<ConsoleFont> DecodeRawFont(std::span<const std::uint8_t> bytes) {
     const std::size_t height = bytes.size() / kGlyphCount;
-    if (bytes.size() % kGlyphCount != 0 || height < korvelin::kMinCharHeight ||
-        height > korvelin::kMaxCharHeight) {
-        return Failure{"not a font: " + std::to_string(bytes.size()) +
-                       " bytes is no raw font's size (256 glyphs of 4 to 16 lines), and it has "
-                       "no PSF, PNG or BDF signature"};
+    if (bytes.size() % kGlyphCount != 0 || height < kMinCharHeight || height > kMaxCharHeight) {
+        return FontError{FontErrorKind::NotAFont,
+                         "not a font: " + std::to_string(bytes.size()) +
+                             " bytes is no raw font's size (256 glyphs of 4 to 16 lines), and it "
+                             "has no PSF, PNG or BDF signature"};
     }
     ConsoleFont font;
-    font.height = static_cast<korvelin::CharHeight>(height);
+    font.height = static_cast<CharHeight>(height);
     for (std::size_t code = 0; code < kGlyphCount; ++code) {
         const auto rows = bytes.subspan(code * height, height);
         std::copy(rows.begin(), rows.end(), font.glyphs[code].begin());
@@ -27,7 +24,7 @@ Outcome<ConsoleFont> DecodeRawFont(std::span<const std::uint8_t> bytes) {
 
 EncodedFont EncodeRawFont(const ConsoleFont& font) {
     EncodedFont encoded;
-    for (const korvelin::GlyphSlot& slot : font.glyphs.slots) {
+    for (const GlyphSlot& slot : font.glyphs.slots) {
         encoded.bytes.insert(encoded.bytes.end(), slot.begin(), slot.begin() + font.height);
     }
     if (font.extras.upperGlyphs) {
@@ -39,4 +36,4 @@ EncodedFont EncodeRawFont(const ConsoleFont& font) {
     return encoded;
 }
 
-}  // namespace fonttool
+}  // namespace korvelin

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <span>
 
-#include "encoded_font.h"
 #include "model/console_font.h"
-#include "outcome.h"
+#include "model/encoded_font.h"
+#include "model/font_error.h"
 
-namespace fonttool {
+namespace korvelin {
 
 // The eight bytes every PNG file starts with.
 bool HasPngSignature(std::span<const std::uint8_t> bytes);
@@ -17,9 +17,9 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes);
 // The sheet's size gives the height and the glyph count: 145 pixels wide for 256 glyphs, 289 for
 // 512, and 16 * (height + 1) + 1 high. A pixel at least half as bright as white is set; the grid
 // is not read.
-Outcome<korvelin::ConsoleFont> DecodePngSheet(std::span<const std::uint8_t> bytes);
+FontResult<ConsoleFont> DecodePngSheet(std::span<const std::uint8_t> bytes);
 
 // An 8-bit grey PNG; the Unicode table is left out, and a note says so.
-Outcome<EncodedFont> EncodePngSheet(const korvelin::ConsoleFont& font);
+FontResult<EncodedFont> EncodePngSheet(const ConsoleFont& font);
 
-}  // namespace fonttool
+}  // namespace korvelin

@@ -1,4 +1,4 @@
-#include "psf_file.h"
+#include "model/psf_file.h"
 
 #include <optional>
 #include <string>
@@ -7,15 +7,11 @@
 #include "model/psf_font.h"
 #include "model/psf_unicode_table.h"
 
-namespace fonttool {
+namespace korvelin {
 
 namespace {
 
-using korvelin::ConsoleFont;
-using korvelin::PsfError;
-using korvelin::PsfVersion;
-
-std::string Message(const korvelin::PsfDecoded& decoded) {
+std::string Message(const PsfDecoded& decoded) {
     const std::string value = std::to_string(decoded.refusedValue);
     switch (decoded.error) {
         case PsfError::None:
@@ -39,37 +35,38 @@ std::string Message(const korvelin::PsfDecoded& decoded) {
 }
 
 // The font's table in `version`'s encoding, with the header flags that announce it.
-void ConvertTable(const ConsoleFont& font, PsfVersion version, korvelin::ConsoleFontExtras& out,
+void ConvertTable(const ConsoleFont& font, PsfVersion version, ConsoleFontExtras& out,
                   std::vector<std::string>& notes) {
     if (!font.HasUnicodeTable()) {
         return;
     }
-    const std::optional<korvelin::UnicodeTable> table = korvelin::DecodeUnicodeTable(
-        font.extras.version, font.extras.unicodeTable, font.GlyphCount());
+    const std::optional<UnicodeTable> table =
+        DecodeUnicodeTable(font.extras.version, font.extras.unicodeTable, font.GlyphCount());
     if (!table) {
         notes.push_back("the font's Unicode table is damaged and is left out");
         return;
     }
-    const korvelin::EncodedUnicodeTable encoded = korvelin::EncodeUnicodeTable(version, *table);
+    const EncodedUnicodeTable encoded = EncodeUnicodeTable(version, *table);
     if (encoded.droppedCodePoints > 0) {
         notes.push_back(std::to_string(encoded.droppedCodePoints) +
                         " characters above U+FFFF are left out of the PSF1 Unicode table");
     }
     out.unicodeTable = encoded.bytes;
     if (version == PsfVersion::Psf1) {
-        out.flags =
-            korvelin::kPsf1HasTable | (encoded.hasSequences ? korvelin::kPsf1HasSequences : 0);
+        out.flags = kPsf1HasTable | (encoded.hasSequences ? kPsf1HasSequences : 0);
     } else {
-        out.flags = korvelin::kPsf2HasTable;
+        out.flags = kPsf2HasTable;
     }
 }
 
 }  // namespace
 
-Outcome<ConsoleFont> DecodePsfFile(std::span<const std::uint8_t> bytes) {
-    korvelin::PsfDecoded decoded = korvelin::DecodePsf(bytes);
+FontResult<ConsoleFont> DecodePsfFile(std::span<const std::uint8_t> bytes) {
+    PsfDecoded decoded = DecodePsf(bytes);
     if (!decoded.font) {
-        return Failure{Message(decoded)};
+        return FontError{
+            IsUnsupportedPsf(decoded.error) ? FontErrorKind::Unsupported : FontErrorKind::Damaged,
+            Message(decoded)};
     }
     return std::move(*decoded.font);
 }
@@ -77,15 +74,15 @@ Outcome<ConsoleFont> DecodePsfFile(std::span<const std::uint8_t> bytes) {
 EncodedFont EncodePsfFile(const ConsoleFont& font, PsfVersion version) {
     EncodedFont encoded;
     if (font.extras.version == version) {
-        encoded.bytes = korvelin::EncodePsf(font);
+        encoded.bytes = EncodePsf(font);
         return encoded;
     }
     ConsoleFont converted{font.glyphs, font.height, {}};
     converted.extras.version = version;
     converted.extras.upperGlyphs = font.extras.upperGlyphs;
     ConvertTable(font, version, converted.extras, encoded.notes);
-    encoded.bytes = korvelin::EncodePsf(converted);
+    encoded.bytes = EncodePsf(converted);
     return encoded;
 }
 
-}  // namespace fonttool
+}  // namespace korvelin

@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <span>
 
-#include "encoded_font.h"
 #include "model/console_font.h"
-#include "outcome.h"
+#include "model/encoded_font.h"
+#include "model/font_error.h"
 
-namespace fonttool {
+namespace korvelin {
 
 // The height is the size divided by 256.
-Outcome<korvelin::ConsoleFont> DecodeRawFont(std::span<const std::uint8_t> bytes);
+FontResult<ConsoleFont> DecodeRawFont(std::span<const std::uint8_t> bytes);
 
 // A raw file holds the first 256 glyphs; the upper half of a 512-glyph font and the Unicode
 // table are left out, and a note says so.
-EncodedFont EncodeRawFont(const korvelin::ConsoleFont& font);
+EncodedFont EncodeRawFont(const ConsoleFont& font);
 
-}  // namespace fonttool
+}  // namespace korvelin

@@ -1,4 +1,4 @@
-#include "png_sheet.h"
+#include "model/png_sheet.h"
 
 #include <png.h>
 
@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace fonttool {
+namespace korvelin {
 
 namespace {
-
-using korvelin::ConsoleFont;
-using korvelin::FontImage;
-using korvelin::kGlyphCount;
 
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int kColumnsPerSheet = 16;
@@ -57,12 +53,12 @@ CellOrigin OriginOf(int code, int height) {
             1 + inSheet / kColumnsPerSheet * (height + 1)};
 }
 
-korvelin::GlyphSlot& SlotOf(ConsoleFont& font, int code) {
+GlyphSlot& SlotOf(ConsoleFont& font, int code) {
     FontImage& image = code < kGlyphCount ? font.glyphs : *font.extras.upperGlyphs;
     return image[static_cast<std::size_t>(code % kGlyphCount)];
 }
 
-const korvelin::GlyphSlot& SlotOf(const ConsoleFont& font, int code) {
+const GlyphSlot& SlotOf(const ConsoleFont& font, int code) {
     const FontImage& image = code < kGlyphCount ? font.glyphs : *font.extras.upperGlyphs;
     return image[static_cast<std::size_t>(code % kGlyphCount)];
 }
@@ -80,24 +76,24 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes) {
            std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
 }
 
-Outcome<ConsoleFont> DecodePngSheet(std::span<const std::uint8_t> bytes) {
+FontResult<ConsoleFont> DecodePngSheet(std::span<const std::uint8_t> bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        return Failure{std::string("damaged PNG file: ") + png.message};
+        return FontError{FontErrorKind::Damaged, std::string("damaged PNG file: ") + png.message};
     }
     GreyImage grey{static_cast<int>(png.width), static_cast<int>(png.height), {}};
     const int sheets = grey.width == SheetWidth(1) ? 1 : grey.width == SheetWidth(2) ? 2 : 0;
     const int glyphHeight = (grey.height - 1) / kRowsPerSheet - 1;
-    if (sheets == 0 || (grey.height - 1) % kRowsPerSheet != 0 ||
-        glyphHeight < korvelin::kMinCharHeight || glyphHeight > korvelin::kMaxCharHeight) {
+    if (sheets == 0 || (grey.height - 1) % kRowsPerSheet != 0 || glyphHeight < kMinCharHeight ||
+        glyphHeight > kMaxCharHeight) {
         png_image_free(&png);
-        return Failure{SizeMessage(grey.width, grey.height)};
+        return FontError{FontErrorKind::Unsupported, SizeMessage(grey.width, grey.height)};
     }
     png.format = PNG_FORMAT_GRAY;
     grey.pixels.resize(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, grey.pixels.data(), 0, nullptr)) {
-        return Failure{std::string("damaged PNG file: ") + png.message};
+        return FontError{FontErrorKind::Damaged, std::string("damaged PNG file: ") + png.message};
     }
     ConsoleFont font;
     font.height = glyphHeight;
@@ -106,7 +102,7 @@ Outcome<ConsoleFont> DecodePngSheet(std::span<const std::uint8_t> bytes) {
     }
     for (int code = 0; code < sheets * kGlyphCount; ++code) {
         const CellOrigin origin = OriginOf(code, glyphHeight);
-        korvelin::GlyphSlot& slot = SlotOf(font, code);
+        GlyphSlot& slot = SlotOf(font, code);
         for (int row = 0; row < glyphHeight; ++row) {
             std::uint8_t bits = 0;
             for (int column = 0; column < kGlyphWidth; ++column) {
@@ -120,14 +116,14 @@ Outcome<ConsoleFont> DecodePngSheet(std::span<const std::uint8_t> bytes) {
     return font;
 }
 
-Outcome<EncodedFont> EncodePngSheet(const ConsoleFont& font) {
+FontResult<EncodedFont> EncodePngSheet(const ConsoleFont& font) {
     const int sheets = font.GlyphCount() / kGlyphCount;
     GreyImage grey{SheetWidth(sheets), SheetHeight(font.height), {}};
     grey.pixels.assign(static_cast<std::size_t>(grey.width) * static_cast<std::size_t>(grey.height),
                        kGridGrey);
     for (int code = 0; code < font.GlyphCount(); ++code) {
         const CellOrigin origin = OriginOf(code, font.height);
-        const korvelin::GlyphSlot& slot = SlotOf(font, code);
+        const GlyphSlot& slot = SlotOf(font, code);
         for (int row = 0; row < font.height; ++row) {
             for (int column = 0; column < kGlyphWidth; ++column) {
                 const bool set = (slot[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
@@ -142,13 +138,15 @@ Outcome<EncodedFont> EncodePngSheet(const ConsoleFont& font) {
     png.format = PNG_FORMAT_GRAY;
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&png, nullptr, &size, 0, grey.pixels.data(), 0, nullptr)) {
-        return Failure{std::string("cannot make the PNG sheet: ") + png.message};
+        return FontError{FontErrorKind::Damaged,
+                         std::string("cannot make the PNG sheet: ") + png.message};
     }
     EncodedFont encoded;
     encoded.bytes.resize(size);
     if (!png_image_write_to_memory(&png, encoded.bytes.data(), &size, 0, grey.pixels.data(), 0,
                                    nullptr)) {
-        return Failure{std::string("cannot make the PNG sheet: ") + png.message};
+        return FontError{FontErrorKind::Damaged,
+                         std::string("cannot make the PNG sheet: ") + png.message};
     }
     encoded.bytes.resize(size);
     if (font.HasUnicodeTable()) {
@@ -157,4 +155,4 @@ Outcome<EncodedFont> EncodePngSheet(const ConsoleFont& font) {
     return encoded;
 }
 
-}  // namespace fonttool
+}  // namespace korvelin

@@ -1,4 +1,4 @@
-#include "bdf_font.h"
+#include "model/bdf_font.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace fonttool {
+namespace korvelin {
 
 namespace {
-
-using korvelin::ConsoleFont;
-using korvelin::kGlyphCount;
 
 constexpr std::string_view kSignature = "STARTFONT";
 constexpr int kGlyphWidth = 8;
@@ -85,9 +82,21 @@ class BdfLines {
     std::vector<std::string_view> words_;
 };
 
-Failure ErrorAt(const BdfLines& lines, const std::string& what) {
-    return Failure{"BDF line " + std::to_string(lines.LineNumber()) + ": " + what};
+FontError ErrorAt(const BdfLines& lines, const std::string& what) {
+    return {FontErrorKind::Damaged, "BDF line " + std::to_string(lines.LineNumber()) + ": " + what};
 }
+
+FontError UnsupportedAt(const BdfLines& lines, const std::string& what) {
+    return {FontErrorKind::Unsupported,
+            "BDF line " + std::to_string(lines.LineNumber()) + ": " + what};
+}
+
+FontError Damaged(const std::string& what) {
+    return {FontErrorKind::Damaged, what};
+}
+
+// A step of the reader: nothing when it went well.
+using Step = std::optional<FontError>;
 
 std::optional<std::uint32_t> HexRow(std::string_view word) {
     std::uint32_t value = 0;
@@ -103,7 +112,7 @@ std::optional<std::uint32_t> HexRow(std::string_view word) {
 
 // The glyphs read so far, in 512 slots, with which codes were given.
 struct GlyphSheet {
-    std::vector<korvelin::GlyphSlot> slots = std::vector<korvelin::GlyphSlot>(kMostGlyphs);
+    std::vector<GlyphSlot> slots = std::vector<GlyphSlot>(kMostGlyphs);
     int highestCode = -1;
     int leftOut = 0;
 };
@@ -113,46 +122,46 @@ class BdfReader {
     BdfReader(std::span<const std::uint8_t> bytes, std::vector<std::string>& notes)
         : lines_(bytes), notes_(notes) {}
 
-    Outcome<ConsoleFont> Read() {
+    FontResult<ConsoleFont> Read() {
         if (!lines_.Next() || lines_.Keyword() != kSignature) {
-            return Failure{"not a BDF font: no STARTFONT line"};
+            return Damaged("not a BDF font: no STARTFONT line");
         }
         while (lines_.Next()) {
             const std::string_view keyword = lines_.Keyword();
             if (keyword == "FONTBOUNDINGBOX") {
-                if (Outcome<Done> box = ReadFontBox(); !box) {
-                    return Failure{box.Message()};
+                if (Step failed = ReadFontBox()) {
+                    return std::move(*failed);
                 }
             } else if (keyword == "STARTCHAR") {
-                if (Outcome<Done> glyph = ReadGlyph(); !glyph) {
-                    return Failure{glyph.Message()};
+                if (Step failed = ReadGlyph()) {
+                    return std::move(*failed);
                 }
             } else if (keyword == "ENDFONT") {
                 return Finish();
             }
         }
-        return Failure{"truncated BDF font: no ENDFONT line"};
+        return Damaged("truncated BDF font: no ENDFONT line");
     }
 
   private:
-    Outcome<Done> ReadFontBox() {
+    Step ReadFontBox() {
         const std::optional<Box> box = lines_.BoxFromWords();
         if (!box) {
             return ErrorAt(lines_, "FONTBOUNDINGBOX needs four numbers");
         }
         if (box->width != kGlyphWidth) {
-            return ErrorAt(lines_, "BDF glyphs " + std::to_string(box->width) +
-                                       " pixels wide are not supported: only 8");
+            return UnsupportedAt(lines_, "BDF glyphs " + std::to_string(box->width) +
+                                             " pixels wide are not supported: only 8");
         }
-        if (box->height < korvelin::kMinCharHeight || box->height > korvelin::kMaxCharHeight) {
-            return ErrorAt(lines_, "BDF glyphs " + std::to_string(box->height) +
-                                       " lines high are not supported: only 4 to 16");
+        if (box->height < kMinCharHeight || box->height > kMaxCharHeight) {
+            return UnsupportedAt(lines_, "BDF glyphs " + std::to_string(box->height) +
+                                             " lines high are not supported: only 4 to 16");
         }
         fontBox_ = box;
-        return Done{};
+        return std::nullopt;
     }
 
-    Outcome<Done> ReadGlyph() {
+    Step ReadGlyph() {
         if (!fontBox_) {
             return ErrorAt(lines_, "a glyph before the FONTBOUNDINGBOX line");
         }
@@ -176,18 +185,18 @@ class BdfReader {
                 return ErrorAt(lines_, "a glyph without a BITMAP");
             }
         }
-        return Failure{"truncated BDF font: it ends inside a glyph"};
+        return Damaged("truncated BDF font: it ends inside a glyph");
     }
 
     // Rows from the top of the glyph's box; the font's box puts its top row at row 0.
-    Outcome<Done> ReadBitmap(int code, const Box& box) {
+    Step ReadBitmap(int code, const Box& box) {
         const bool kept = code >= 0 && code < kMostGlyphs;
         const int top = (fontBox_->height + fontBox_->y) - (box.y + box.height);
         const int left = box.x - fontBox_->x;
         const int rowBits = (box.width + 7) / 8 * 8;
         for (int row = 0; row < box.height; ++row) {
             if (!lines_.Next()) {
-                return Failure{"truncated BDF font: it ends inside a glyph's BITMAP"};
+                return Damaged("truncated BDF font: it ends inside a glyph's BITMAP");
             }
             const std::optional<std::uint32_t> bits =
                 rowBits <= 32 ? HexRow(lines_.Keyword()) : std::nullopt;
@@ -218,12 +227,12 @@ class BdfReader {
         } else {
             ++sheet_.leftOut;
         }
-        return Done{};
+        return std::nullopt;
     }
 
-    Outcome<ConsoleFont> Finish() {
+    FontResult<ConsoleFont> Finish() {
         if (!fontBox_) {
-            return Failure{"damaged BDF font: no FONTBOUNDINGBOX line"};
+            return Damaged("damaged BDF font: no FONTBOUNDINGBOX line");
         }
         if (sheet_.leftOut > 0) {
             notes_.push_back(std::to_string(sheet_.leftOut) +
@@ -260,8 +269,8 @@ bool HasBdfSignature(std::span<const std::uint8_t> bytes) {
            std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
 }
 
-Outcome<ConsoleFont> DecodeBdf(std::span<const std::uint8_t> bytes,
-                               std::vector<std::string>& notes) {
+FontResult<ConsoleFont> DecodeBdf(std::span<const std::uint8_t> bytes,
+                                  std::vector<std::string>& notes) {
     BdfReader reader(bytes, notes);
     return reader.Read();
 }
@@ -285,9 +294,8 @@ EncodedFont EncodeBdf(const ConsoleFont& font, const std::string& name) {
         << "CHARS " << font.GlyphCount() << '\n';
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (int code = 0; code < font.GlyphCount(); ++code) {
-        const korvelin::FontImage& image =
-            code < kGlyphCount ? font.glyphs : *font.extras.upperGlyphs;
-        const korvelin::GlyphSlot& slot = image[static_cast<std::size_t>(code % kGlyphCount)];
+        const FontImage& image = code < kGlyphCount ? font.glyphs : *font.extras.upperGlyphs;
+        const GlyphSlot& slot = image[static_cast<std::size_t>(code % kGlyphCount)];
         out << "STARTCHAR glyph" << code << "\nENCODING " << code << "\nSWIDTH " << scalableWidth
             << " 0\nDWIDTH 8 0\nBBX 8 " << height << " 0 " << -descent << "\nBITMAP\n";
         for (int row = 0; row < height; ++row) {
@@ -307,4 +315,4 @@ EncodedFont EncodeBdf(const ConsoleFont& font, const std::string& name) {
     return encoded;
 }
 
-}  // namespace fonttool
+}  // namespace korvelin

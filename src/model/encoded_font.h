@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace fonttool {
+namespace korvelin {
 
 struct EncodedFont {
     std::vector<std::uint8_t> bytes;
@@ -13,4 +13,4 @@ struct EncodedFont {
     std::vector<std::string> notes;
 };
 
-}  // namespace fonttool
+}  // namespace korvelin
