@@ -2,8 +2,8 @@
 # `make bench` runs the benchmarks, `make soak` a million random keys through the whole program,
 # `make fuzz` every fuzz target for FUZZ_S seconds. Missing Debian packages are installed first.
 
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth xdotool x11-apps xterm python3 \
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
+            libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps xterm python3 \
             console-data kbd
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release

@@ -1,5 +1,6 @@
 #include "platform/pc/machine.h"
 
+#include "platform/pc/bios_keys.h"
 #include "platform/pc/rom_fonts.h"
 
 namespace pc {
@@ -50,6 +51,9 @@ void Machine::Idle() {
 // Without a front-end no key can ever arrive, so the wait stops the program instead of hanging.
 std::uint16_t Machine::WaitForKey() {
     while (!keyboard_.HasKey()) {
+        if (TakeCloseRequest()) {
+            return *BiosKeyCode(Key::X, {.alt = true});
+        }
         if (frontEnd_ == nullptr) {
             throw Halt{};
         }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "platform/pc/keyboard.h"
 #include "platform/pc/low_memory.h"
@@ -67,8 +68,14 @@ class Machine {
 
     // The program found no input waiting: the front-end may deliver some, draw, or sleep.
     void Idle();
-    // Interrupt 16h AH=00h: waits for a key and removes it from the buffer.
+    // Interrupt 16h AH=00h: waits for a key and removes it from the buffer. A close request
+    // ends the wait too, taken as Alt-X, so that a program waiting for any key ends.
     std::uint16_t WaitForKey();
+    // The front-end was asked to close (its window's close button, a termination signal); the
+    // program hears of it when it next finds no key waiting.
+    void RequestClose() { closeRequested_ = true; }
+    // Whether a close was requested since the last call.
+    bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
     // The screen is shown as it stands, now, while the program goes on working.
     void Present();
 
@@ -85,6 +92,7 @@ class Machine {
     Keyboard keyboard_{bda_};
     MouseDriver mouse_{vga_.text};
     FrontEnd* frontEnd_ = nullptr;
+    bool closeRequested_ = false;
 };
 
 }  // namespace pc

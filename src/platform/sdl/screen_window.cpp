@@ -6,15 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/x_error_filter.h"
+
 namespace sdlfe {
 
 namespace {
 
 constexpr screen::Size kMinimumWindow{320, 240};
 
-// SDL's own signal handlers stay: an interrupt or termination signal from outside becomes a quit
-// request, which the program hears as a closed window, so it asks about unsaved work instead of
-// dying with it. And the screen saver may start while the editor sits idle for hours.
+// SDL's own signal handlers stay: an interrupt or termination signal from outside (and a hangup,
+// made one) becomes a quit request, which the program hears as a closed window, so it asks about
+// unsaved work instead of dying with it. And the screen saver may start while the editor sits
+// idle for hours.
 void SetHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
@@ -61,6 +64,7 @@ SDL_Rect ToSdl(const screen::Rect& r) {
 ScreenWindow::Opened ScreenWindow::Open() {
     SetHints();
     KeepInputToTheLayout();
+    IgnoreSendEventsToDestroyedWindows();
     auto video = std::make_unique<VideoSubsystem>();
     if (!video->Started()) {
         return {.error = SDL_GetError()};

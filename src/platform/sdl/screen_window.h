@@ -7,6 +7,7 @@
 
 #include "platform/pc/renderer.h"
 #include "platform/screen/letterbox.h"
+#include "platform/sdl/hangup_signal.h"
 #include "platform/sdl/picture_painter.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -39,6 +40,7 @@ class ScreenWindow {
     SDL_Surface* CanvasFor(SDL_Surface* surface);
 
     std::unique_ptr<VideoSubsystem> video_;
+    HangupAsTermination hangup_;
     WindowHandle window_;
     SurfaceHandle canvas_;
     const SDL_Surface* surface_ = nullptr;

@@ -14,14 +14,6 @@
 
 namespace sdlfe {
 
-namespace {
-
-// What the program hears when the user closes the window: Alt-X, its own way out, which asks
-// about unsaved work first.
-constexpr std::uint16_t kAltX = 0x2D00;
-
-}  // namespace
-
 int RunWindowed(int argc, char** argv, const platform::ProgramEntry& entry) {
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::current_path(error);
@@ -120,8 +112,10 @@ bool WindowFrontEnd::NextEvent(SDL_Event& event, bool wait) {
 
 bool WindowFrontEnd::HandleWindowEvent(const SDL_Event& event, pc::Machine& machine) {
     switch (event.type) {
+        // The window's close button, or SIGINT, SIGTERM or SIGHUP: the program ends its dialogs
+        // and asks about unsaved work, as for Alt-X.
         case SDL_QUIT:
-            keyboard_.Push(kAltX, machine);
+            machine.RequestClose();
             return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {

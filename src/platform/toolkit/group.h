@@ -120,6 +120,8 @@ class Group : public View {
     std::uint16_t RunModal();
     // Redraws the views behind `view` inside `area` (group coordinates).
     void RedrawUnder(Rect area, const View& view);
+    // The modal view running now (kept by the root of the tree).
+    View* ModalTop() const { return modalTop_; }
 
   private:
     friend class View;
@@ -140,7 +142,6 @@ class Group : public View {
     bool RouteToAll(Event& event);
     void WriteFromSubview(const View& child, int row, int column, std::span<const pc::Cell> cells);
     void PassOn(int row, int column, std::span<const pc::Cell> cells);
-    View* ModalTop() const { return modalTop_; }
 
     std::vector<Subview> subviews_;
     View* current_ = nullptr;

@@ -56,20 +56,53 @@ std::uint16_t Program::Run() {
 // A key that the idle pass delivered is taken at once, so no key costs the loop an empty turn.
 void Program::GetEvent(Event& event) {
     event = Event{};
+    if (InOwnLoop() && !closing_) {
+        closeQuitSent_ = false;
+    }
     if (!pending_.empty()) {
         event = std::move(pending_.front());
         pending_.pop_front();
     } else if (const std::optional<std::uint16_t> key = machine_.Keys().TakeKey()) {
         event = Event::KeyDown(*key);
+    } else if (std::optional<Event> step = NextCloseStep()) {
+        event = *step;
     } else {
         Idle();
         if (const std::optional<std::uint16_t> arrived = machine_.Keys().TakeKey()) {
             event = Event::KeyDown(*arrived);
+        } else if (std::optional<Event> step = NextCloseStep()) {
+            event = *step;
         }
     }
     if (statusLine_ != nullptr && event.what == EventKind::KeyDown) {
         statusLine_->HandleEvent(event);
     }
+}
+
+bool Program::InOwnLoop() const {
+    return ModalTop() == nullptr || ModalTop() == this;
+}
+
+std::optional<Event> Program::NextCloseStep() {
+    if (machine_.TakeCloseRequest() && !closeQuitSent_) {
+        closing_ = true;
+        escaped_ = nullptr;
+    }
+    if (!closing_) {
+        return std::nullopt;
+    }
+    if (!InOwnLoop()) {
+        View* top = ModalTop();
+        if (top == escaped_) {
+            closing_ = false;
+            return std::nullopt;
+        }
+        escaped_ = top;
+        return Event::KeyDown(kKeyEsc);
+    }
+    closing_ = false;
+    closeQuitSent_ = true;
+    return Event::KeyDown(kKeyAltX);
 }
 
 void Program::PutEvent(Event event) {

@@ -45,10 +45,17 @@ class Program : public Group {
         return desktop_ != nullptr ? desktop_->ExecView(view) : kCmdCancel;
     }
 
-    // A put-back event first; else a key from the keyboard; else an idle pass, then a key that
-    // arrived during it, or no event. The status line sees every key first. An application may
-    // override it and run a modal view from inside it (help over a message box over a dialog):
-    // that view's loop fetches through here again.
+    // A put-back event first; else a key from the keyboard; else the next step of a close
+    // request; else an idle pass, then a key that arrived during it, or a close request, or no
+    // event. The status line sees every key first. An application may override it and run a
+    // modal view from inside it (help over a message box over a dialog): that view's loop
+    // fetches through here again.
+    //
+    // A close request of the machine's front-end (the window's close button, a termination
+    // signal) ends each modal view above the program's own loop as Esc ends it, innermost first,
+    // and then acts as Alt-X, the program's own way out, which asks about unsaved work. A request
+    // while the views opened by that Alt-X run (the question) changes nothing; a view that Esc
+    // does not end keeps the program where it is.
     void GetEvent(Event& event) override;
     void PutEvent(Event event) override;
     // The group's routing, then kCmdQuit ends the loop.
@@ -99,12 +106,18 @@ class Program : public Group {
     View* FocusedLeaf() const;
     bool CursorCellVisible(const View& view) const;
     void UpdateCursor();
+    // No modal view runs above the program's own loop.
+    bool InOwnLoop() const;
+    std::optional<Event> NextCloseStep();
 
     pc::Machine& machine_;
     ScreenVariables screen_;
     StatusLine* statusLine_ = nullptr;
     Desktop* desktop_ = nullptr;
     std::deque<Event> pending_;
+    bool closing_ = false;        // a close request is under way
+    View* escaped_ = nullptr;     // the modal view the close request last sent Esc
+    bool closeQuitSent_ = false;  // the request's Alt-X went out; what it opened runs
 };
 
 }  // namespace tk
