@@ -44,6 +44,23 @@ constexpr std::string_view kBytesPerCharLabel = "Байт на символ~"_86
 
 constexpr int kBankEdited = 0;
 
+// The label (ending in "~") as wide as a value of `digits` digits leaves room for in `width`
+// columns: whole, else its first word, else nothing. So a number of up to `width` digits (the
+// size of any file, up to 20) is always shown whole.
+std::string LabelBeside(std::string_view label, std::size_t digits, int width) {
+    const auto fits = [&](std::string_view text) {
+        return tk::HighlightedLength(text) + digits <= static_cast<std::size_t>(width);
+    };
+    if (fits(label)) {
+        return std::string(label);
+    }
+    const std::string firstWord = std::string(label.substr(0, label.find(' '))) + "~";
+    if (label.find(' ') != std::string_view::npos && fits(firstWord)) {
+        return firstWord;
+    }
+    return "~";
+}
+
 // `value` in decimal, blanks in front up to `width` columns; a longer number stays whole.
 std::string RightAligned(std::uint64_t value, int width) {
     const std::string digits = std::to_string(value);
@@ -102,13 +119,14 @@ void ExtractView::Draw() {
     DrawLine(kBottomLineRow);
 }
 
-// The value takes the columns the label leaves free. One wider than that (the size of a file of
-// a gigabyte or more) runs on to the view's edge and is cut there.
+// The value takes the columns the label leaves free; a value wider than that (the size of a
+// file of a gigabyte or more) makes the label give way.
 void ExtractView::DrawNumber(int row, std::string_view label, std::uint64_t value) {
-    const int freeColumns = Width() - static_cast<int>(tk::HighlightedLength(label));
+    const std::string shown = LabelBeside(label, std::to_string(value).size(), Width());
+    const int freeColumns = Width() - static_cast<int>(tk::HighlightedLength(shown));
     tk::DrawBuffer line;
-    line.PutHighlightedText(0, std::string(label) + RightAligned(value, freeColumns),
-                            MapColor(kLabelColor), MapColor(kValueColor));
+    line.PutHighlightedText(0, shown + RightAligned(value, freeColumns), MapColor(kLabelColor),
+                            MapColor(kValueColor));
     WriteLine(0, row, Width(), 1, line);
 }
 

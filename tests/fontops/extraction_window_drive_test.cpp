@@ -1,8 +1,12 @@
 // F6 through korvelin-drive: the extraction dialog as it opens, the window's numbers and the
-// candidate in bank 0 after each key, the file's end, and a sparse file of more than 4 GiB.
+// candidate in bank 0 after each key, the file's end, a sparse file of more than 4 GiB, and sizes
+// up to the largest a file can have.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -181,7 +185,7 @@ class SparseSourceTest : public testing::Test {
 
 // The adapter's 16-line font gives 16 bytes per character. Ctrl-PgDn puts the file's last
 // character first, past 4 GiB; moves from there keep every bit of the offset. The size, ten
-// digits in a field of nine, is cut at the view's edge and nothing is drawn beyond it.
+// digits, is shown whole beside the label's first word.
 TEST_F(SparseSourceTest, CtrlPgDnReachesTheLastCharacter) {
     struct Row {
         std::string keys;
@@ -194,10 +198,49 @@ TEST_F(SparseSourceTest, CtrlPgDnReachesTheLastCharacter) {
         const DriveResult result = Run(row.keys);
         EXPECT_EQ(result.Text(kOffsetRow, kViewLeft, kViewWidth), OffsetRow(row.offset));
         EXPECT_EQ(result.Text(kFileSizeRow, kViewLeft, kViewWidth),
-                  std::string("Размеp файла"_866) + "536870915");
+                  std::string("Размеp"_866) + "     5368709157");
         EXPECT_EQ(result.Char(kFileSizeRow, kViewLeft + kViewWidth), ' ');
         EXPECT_TRUE(result.bank0 == WindowBank(kSize, row.offset, 16, kSize - kTail))
             << "bank 0 is not the window at " << row.offset;
+    }
+}
+
+// The file's size is shown whole, up to 20 digits: beside the whole label while it fits (nine
+// digits), beside its first word up to fifteen, alone beyond that; nothing is drawn past the view.
+// The files are sparse; the largest that Linux allows (2^63 - 1 bytes) needs a file system that
+// holds it, tmpfs in /dev/shm, and is reached through a link.
+TEST(ExtractionFileSizeTest, ShowsTheWholeSize) {
+    const std::string label("Размеp файла"_866);
+    const std::string firstWord("Размеp"_866);
+    struct Case {
+        std::uint64_t size;
+        std::string row;
+    };
+    for (const Case& c : {Case{0, label + "        0"}, Case{999'999'999, label + "999999999"},
+                          Case{1'000'000'000, firstWord + "     1000000000"},
+                          Case{std::uint64_t{5} << 30, firstWord + "     5368709120"},
+                          Case{INT64_MAX, "  9223372036854775807"}}) {
+        SCOPED_TRACE(c.size);
+        TempDir dir;
+        TempDir shared("/dev/shm");
+        const bool largest = c.size > (std::uint64_t{1} << 40);
+        const std::filesystem::path file = (largest ? shared : dir).Path() / "size.bin";
+        { std::ofstream create(file, std::ios::binary); }
+        std::error_code error;
+        std::filesystem::resize_file(file, c.size, error);
+        if (error) {
+            std::cout << "[  SKIPPED ] a file of " << c.size << " bytes cannot be made in "
+                      << file.parent_path() << ": " << error.message() << '\n';
+            continue;
+        }
+        if (largest) {
+            std::filesystem::create_symlink(file, dir.Path() / "size.bin");
+        }
+        const DriveResult result = RunDrive(dir, OpenExtraction("SIZE.BIN"));
+        ASSERT_EQ(result.exitCode, 0) << result.standardError;
+        EXPECT_EQ(result.Text(kFileSizeRow, kViewLeft, kViewWidth), c.row);
+        EXPECT_EQ(result.Char(kFileSizeRow, kViewLeft + kViewWidth), ' ');
+        EXPECT_EQ(result.Text(kOffsetRow, kViewLeft, kViewWidth), OffsetRow(0));
     }
 }
 

@@ -11,6 +11,8 @@ namespace testsupport {
 class TempDir {
   public:
     TempDir();
+    // A folder below `parent` (another file system than the default's, such as /dev/shm).
+    explicit TempDir(const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
