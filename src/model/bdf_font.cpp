@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -53,6 +54,7 @@ class BdfLines {
     }
 
     std::string_view Keyword() const { return words_.front(); }
+    std::string_view Word(std::size_t index) const { return words_.at(index); }
     std::size_t WordCount() const { return words_.size(); }
     std::optional<int> Number(std::size_t index) const {
         if (index >= words_.size()) {
@@ -63,6 +65,26 @@ class BdfLines {
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size()) {
             return std::nullopt;
+        }
+        return value;
+    }
+    // A number of any size a file may spell, for ENCODING: nothing for a word that is none.
+    std::optional<std::int64_t> WideNumber(std::size_t index) const {
+        if (index >= words_.size()) {
+            return std::nullopt;
+        }
+        const std::string_view word = words_[index];
+        const std::size_t digitsAt = word.starts_with('-') ? 1 : 0;
+        if (word.size() == digitsAt ||
+            word.find_first_not_of("0123456789", digitsAt) != std::string_view::npos) {
+            return std::nullopt;
+        }
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error == std::errc::result_out_of_range) {
+            // Beyond 64 bits: as far outside the slots as any.
+            return digitsAt == 1 ? std::numeric_limits<std::int64_t>::min()
+                                 : std::numeric_limits<std::int64_t>::max();
         }
         return value;
     }
@@ -110,11 +132,19 @@ std::optional<std::uint32_t> HexRow(std::string_view word) {
     return value;
 }
 
-// The glyphs read so far, in 512 slots, with which codes were given.
+// The glyphs read so far, in 512 slots, with the line of the ENCODING that gave each code.
 struct GlyphSheet {
     std::vector<GlyphSlot> slots = std::vector<GlyphSlot>(kMostGlyphs);
+    std::vector<int> encodingLines = std::vector<int>(kMostGlyphs, 0);
     int highestCode = -1;
-    int leftOut = 0;
+};
+
+// A glyph's ENCODING, and the line it is on.
+struct Encoding {
+    std::int64_t code = 0;
+    // The number as the file spells it, which may not fit 64 bits.
+    std::string_view spelled;
+    int line = 0;
 };
 
 class BdfReader {
@@ -165,12 +195,16 @@ class BdfReader {
         if (!fontBox_) {
             return ErrorAt(lines_, "a glyph before the FONTBOUNDINGBOX line");
         }
-        std::optional<int> code;
+        std::optional<Encoding> code;
         std::optional<Box> box;
         while (lines_.Next()) {
             const std::string_view keyword = lines_.Keyword();
             if (keyword == "ENCODING") {
-                code = lines_.Number(1);
+                const std::optional<std::int64_t> number = lines_.WideNumber(1);
+                if (!number) {
+                    return ErrorAt(lines_, "ENCODING needs a whole number");
+                }
+                code = Encoding{*number, lines_.Word(1), lines_.LineNumber()};
             } else if (keyword == "BBX") {
                 box = lines_.BoxFromWords();
                 if (!box) {
@@ -188,9 +222,30 @@ class BdfReader {
         return Damaged("truncated BDF font: it ends inside a glyph");
     }
 
+    // Whether the glyph of this ENCODING takes a slot: a code outside the slots, or one that an
+    // earlier glyph took, is left out with a note.
+    bool Takes(const Encoding& encoding) {
+        const std::string where = "BDF line " + std::to_string(encoding.line) + ": ";
+        if (encoding.code < 0 || encoding.code >= kMostGlyphs) {
+            notes_.push_back(where + "ENCODING " + std::string(encoding.spelled) +
+                             " is outside 0 to 511: the glyph is left out");
+            return false;
+        }
+        int& firstLine = sheet_.encodingLines[static_cast<std::size_t>(encoding.code)];
+        if (firstLine != 0) {
+            notes_.push_back(where + "ENCODING " + std::to_string(encoding.code) +
+                             " again, first given at line " + std::to_string(firstLine) +
+                             ": the first glyph is kept");
+            return false;
+        }
+        firstLine = encoding.line;
+        return true;
+    }
+
     // Rows from the top of the glyph's box; the font's box puts its top row at row 0.
-    Step ReadBitmap(int code, const Box& box) {
-        const bool kept = code >= 0 && code < kMostGlyphs;
+    Step ReadBitmap(const Encoding& encoding, const Box& box) {
+        const bool kept = Takes(encoding);
+        const std::int64_t code = encoding.code;
         const int top = (fontBox_->height + fontBox_->y) - (box.y + box.height);
         const int left = box.x - fontBox_->x;
         const int rowBits = (box.width + 7) / 8 * 8;
@@ -223,9 +278,7 @@ class BdfReader {
             return ErrorAt(lines_, "a glyph's BITMAP has more rows than its BBX");
         }
         if (kept) {
-            sheet_.highestCode = std::max(sheet_.highestCode, code);
-        } else {
-            ++sheet_.leftOut;
+            sheet_.highestCode = std::max(sheet_.highestCode, static_cast<int>(code));
         }
         return std::nullopt;
     }
@@ -233,10 +286,6 @@ class BdfReader {
     FontResult<ConsoleFont> Finish() {
         if (!fontBox_) {
             return Damaged("damaged BDF font: no FONTBOUNDINGBOX line");
-        }
-        if (sheet_.leftOut > 0) {
-            notes_.push_back(std::to_string(sheet_.leftOut) +
-                             " glyphs with codes outside 0 to 511 are left out");
         }
         ConsoleFont font;
         font.height = fontBox_->height;

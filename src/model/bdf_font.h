@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/console_font.h"
 #include "model/encoded_font.h"
@@ -15,8 +16,10 @@ namespace korvelin {
 bool HasBdfSignature(std::span<const std::uint8_t> bytes);
 
 // The font's bounding box must be 8 pixels wide and 4 to 16 high; each glyph goes to the code
-// its ENCODING names, placed in the box by its own BBX. Glyphs with codes above 511, or none,
-// are left out with a note; a font without codes above 255 has 256 glyphs, any other 512.
+// its ENCODING names, placed in the box by its own BBX. A glyph whose code lies outside 0 to 511,
+// or repeats an earlier glyph's, is left out with a note naming its line (the first glyph of a
+// code is kept); an ENCODING that is no number refuses the file. A font without codes above 255
+// has 256 glyphs, any other 512.
 FontResult<ConsoleFont> DecodeBdf(std::span<const std::uint8_t> bytes,
                                   std::vector<std::string>& notes);
 

@@ -52,7 +52,11 @@ class Inflater {
             }
             if (status == Z_STREAM_END) {
                 const std::size_t rest = stream_.avail_in + (compressed.size() - used);
-                if (rest == 0) {
+                const std::span<const std::uint8_t> after = compressed.last(rest);
+                // Tapes and block devices pad the data with zeros to their block size; gzip -d
+                // passes over them too.
+                if (std::all_of(after.begin(), after.end(),
+                                [](std::uint8_t b) { return b == 0; })) {
                     return {std::move(out), GunzipError::None};
                 }
                 // Another member follows: it must be gzip data too.

@@ -15,7 +15,7 @@ bool HasGzipMagic(std::span<const std::uint8_t> bytes);
 enum class GunzipError : std::uint8_t {
     None,
     // The data breaks off, or a checksum or a block is wrong, or something follows the last
-    // member that is no gzip member.
+    // member that is neither a gzip member nor zero bytes of padding.
     Corrupt,
     // The data unpacks to more than the limit, which keeps a small file from filling the memory.
     TooLarge,
@@ -26,7 +26,8 @@ struct Gunzipped {
     GunzipError error = GunzipError::None;
 };
 
-// Unpacks every member of the gzip data, one after the other, as gzip -d does.
+// Unpacks every member of the gzip data, one after the other, as gzip -d does; zero bytes after
+// the last member are padding and are passed over.
 Gunzipped GunzipBytes(std::span<const std::uint8_t> compressed, std::size_t limit);
 
 // One gzip member at the best compression, with no name and no time stamp, so that the same

@@ -51,6 +51,11 @@ void ConvertTable(const ConsoleFont& font, PsfVersion version, ConsoleFontExtras
         notes.push_back(std::to_string(encoded.droppedCodePoints) +
                         " characters above U+FFFF are left out of the PSF1 Unicode table");
     }
+    if (encoded.droppedSurrogates > 0) {
+        notes.push_back(std::to_string(encoded.droppedSurrogates) +
+                        " surrogate code points (U+D800 to U+DFFF), which stand for no character, "
+                        "are left out of the Unicode table");
+    }
     out.unicodeTable = encoded.bytes;
     if (version == PsfVersion::Psf1) {
         out.flags = kPsf1HasTable | (encoded.hasSequences ? kPsf1HasSequences : 0);
@@ -83,6 +88,22 @@ EncodedFont EncodePsfFile(const ConsoleFont& font, PsfVersion version) {
     ConvertTable(font, version, converted.extras, encoded.notes);
     encoded.bytes = EncodePsf(converted);
     return encoded;
+}
+
+std::vector<std::string> DropSurrogates(ConsoleFont& font) {
+    std::vector<std::string> notes;
+    if (!font.HasUnicodeTable()) {
+        return notes;
+    }
+    const std::optional<UnicodeTable> table =
+        DecodeUnicodeTable(font.extras.version, font.extras.unicodeTable, font.GlyphCount());
+    if (!table || !HasSurrogates(*table)) {
+        return notes;
+    }
+    ConsoleFontExtras cleaned = font.extras;
+    ConvertTable(font, font.extras.version, cleaned, notes);
+    font.extras = std::move(cleaned);
+    return notes;
 }
 
 }  // namespace korvelin

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "model/console_font.h"
 #include "model/encoded_font.h"
@@ -17,5 +19,10 @@ FontResult<ConsoleFont> DecodePsfFile(std::span<const std::uint8_t> bytes);
 // other version, or from another format, gets that version's header, and its Unicode table in
 // that version's encoding.
 EncodedFont EncodePsfFile(const ConsoleFont& font, PsfVersion version);
+
+// A table holding UTF-16 surrogates, written anew in its own version without them (and without
+// the sequences holding them); the notes say how many went. A table without any, or none at all,
+// stays as it is.
+std::vector<std::string> DropSurrogates(ConsoleFont& font);
 
 }  // namespace korvelin

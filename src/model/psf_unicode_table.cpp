@@ -146,23 +146,51 @@ bool FitsPsf1(char32_t c) {
     return c <= kLargestPsf1CodePoint;
 }
 
-EncodedUnicodeTable EncodePsf1(const UnicodeTable& table) {
-    EncodedUnicodeTable encoded;
-    for (const GlyphCharacters& glyph : table) {
-        for (const char32_t c : glyph.codePoints) {
-            if (FitsPsf1(c)) {
-                PutPsf1Unit(encoded.bytes, c);
-            } else {
-                ++encoded.droppedCodePoints;
+// What the encoder leaves out of a table: code points no encoding may hold (the UTF-16
+// surrogates, which stand for no character and make PSF2's UTF-8 invalid) and, in PSF1, those
+// above FFFFh; a sequence holding one goes with it.
+struct Dropped {
+    bool psf1 = false;
+
+    bool operator()(char32_t c) const { return IsSurrogate(c) || (psf1 && !FitsPsf1(c)); }
+};
+
+void CountDropped(char32_t c, EncodedUnicodeTable& encoded) {
+    ++(IsSurrogate(c) ? encoded.droppedSurrogates : encoded.droppedCodePoints);
+}
+
+// The glyph's single code points and sequences that the encoding keeps.
+GlyphCharacters Kept(const GlyphCharacters& glyph, Dropped dropped, EncodedUnicodeTable& encoded) {
+    GlyphCharacters kept;
+    for (const char32_t c : glyph.codePoints) {
+        if (dropped(c)) {
+            CountDropped(c, encoded);
+        } else {
+            kept.codePoints.push_back(c);
+        }
+    }
+    for (const std::vector<char32_t>& sequence : glyph.sequences) {
+        if (std::none_of(sequence.begin(), sequence.end(), dropped)) {
+            kept.sequences.push_back(sequence);
+            continue;
+        }
+        for (const char32_t c : sequence) {
+            if (dropped(c)) {
+                CountDropped(c, encoded);
             }
         }
+    }
+    return kept;
+}
+
+EncodedUnicodeTable EncodePsf1(const UnicodeTable& table) {
+    EncodedUnicodeTable encoded;
+    for (const GlyphCharacters& whole : table) {
+        const GlyphCharacters glyph = Kept(whole, Dropped{true}, encoded);
+        for (const char32_t c : glyph.codePoints) {
+            PutPsf1Unit(encoded.bytes, c);
+        }
         for (const std::vector<char32_t>& sequence : glyph.sequences) {
-            const auto tooLarge = std::count_if(sequence.begin(), sequence.end(),
-                                                [](char32_t c) { return !FitsPsf1(c); });
-            if (tooLarge > 0) {
-                encoded.droppedCodePoints += static_cast<int>(tooLarge);
-                continue;
-            }
             encoded.hasSequences = true;
             PutPsf1Unit(encoded.bytes, kPsf1SequenceStart);
             for (const char32_t c : sequence) {
@@ -176,7 +204,8 @@ EncodedUnicodeTable EncodePsf1(const UnicodeTable& table) {
 
 EncodedUnicodeTable EncodePsf2(const UnicodeTable& table) {
     EncodedUnicodeTable encoded;
-    for (const GlyphCharacters& glyph : table) {
+    for (const GlyphCharacters& whole : table) {
+        const GlyphCharacters glyph = Kept(whole, Dropped{false}, encoded);
         for (const char32_t c : glyph.codePoints) {
             PutUtf8(encoded.bytes, c);
         }
@@ -199,6 +228,19 @@ std::optional<UnicodeTable> DecodeUnicodeTable(PsfVersion version,
                                                int glyphCount) {
     return version == PsfVersion::Psf1 ? DecodePsf1(bytes, glyphCount)
                                        : DecodePsf2(bytes, glyphCount);
+}
+
+bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+bool HasSurrogates(const UnicodeTable& table) {
+    return std::any_of(table.begin(), table.end(), [](const GlyphCharacters& glyph) {
+        return std::any_of(glyph.codePoints.begin(), glyph.codePoints.end(), IsSurrogate) ||
+               std::any_of(glyph.sequences.begin(), glyph.sequences.end(), [](const auto& seq) {
+                   return std::any_of(seq.begin(), seq.end(), IsSurrogate);
+               });
+    });
 }
 
 EncodedUnicodeTable EncodeUnicodeTable(PsfVersion version, const UnicodeTable& table) {

@@ -28,10 +28,17 @@ using UnicodeTable = std::vector<GlyphCharacters>;
 std::optional<UnicodeTable> DecodeUnicodeTable(PsfVersion version,
                                                std::span<const std::uint8_t> bytes, int glyphCount);
 
+// The UTF-16 surrogates, D800h to DFFFh: halves of a pair in UTF-16, no character of their own.
+// The readers pass them through, so that a table nobody touched is written back as it came.
+bool IsSurrogate(char32_t c);
+bool HasSurrogates(const UnicodeTable& table);
+
 struct EncodedUnicodeTable {
     std::vector<std::uint8_t> bytes;
     // Code points that PSF1 cannot hold (above FFFFh), left out with the sequences holding them.
     int droppedCodePoints = 0;
+    // Surrogates, left out of either version with the sequences holding them.
+    int droppedSurrogates = 0;
     bool hasSequences = false;
 };
 

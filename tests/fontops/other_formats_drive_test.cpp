@@ -114,5 +114,51 @@ TEST(OtherFormatsDriveTest, WritesBdfAndPngSheetsTheConverterReadsBack) {
     }
 }
 
+std::string Gzipped(const TempDir& dir, const std::string& bytes) {
+    dir.WriteFile("plain", bytes);
+    const auto packed = testsupport::RunProcess("/bin/gzip", {"-n", "-9", "plain"}, dir.Path());
+    EXPECT_EQ(packed.exitCode, 0) << packed.standardError;
+    std::string gzipped = dir.ReadFile("plain.gz");
+    fs::remove(dir.Path() / "plain.gz");
+    return gzipped;
+}
+
+// The editor (its command line, which tests the file as F3 does) and the converter take and
+// refuse the same files: one reader, one set of limits.
+TEST(OtherFormatsDriveTest, TheEditorAndTheConverterTakeTheSameFiles) {
+    TempDir dir;
+    const std::string psf = testsupport::Psf2Bytes(testsupport::DistinctGlyphs(256, 16), {});
+    const std::string zeros(std::size_t{2} << 20, '\0');
+    const std::string gzipped = Gzipped(dir, psf);
+    const std::string bdfGlyph =
+        "STARTCHAR g\nENCODING 7\nBBX 8 4 0 0\nBITMAP\n0\n0\n0\n0\nENDCHAR\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool taken;
+    } cases[] = {
+        {"gzip padded with 2 MiB of zeros", gzipped + zeros, true},
+        {"gzip padded with zeros, then junk", gzipped + std::string(512, '\0') + "x", false},
+        {"gzip followed by junk", gzipped + "junk", false},
+        {"PSF followed by 2 MiB of zeros", psf + zeros, true},
+        {"gzip of a raw font", Gzipped(dir, testsupport::DistinctFont(14)), true},
+        {"BDF with one code twice",
+         "STARTFONT 2.1\nFONTBOUNDINGBOX 8 4 0 0\n" + bdfGlyph + bdfGlyph + "ENDFONT\n", true},
+        {"PSF of 9-wide glyphs",
+         testsupport::Psf2Bytes(testsupport::DistinctGlyphs(256, 32), {256, 16, 9}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.WriteFile("font.dat", c.bytes);
+        const auto info = testsupport::RunProcess(testsupport::FontToolExecutable(),
+                                                  {"info", "font.dat"}, dir.Path());
+        EXPECT_EQ(info.exitCode, c.taken ? 0 : 1) << info.standardError;
+        const DriveResult editor = RunDrive(dir, "", {"font.dat"});
+        EXPECT_EQ(editor.exitCode, c.taken ? 0 : 1);
+        EXPECT_EQ(editor.standardOutput,
+                  c.taken ? "" : "\r\n[KORVELIN ERROR] File FONT.DAT. No valid format.\r\n");
+    }
+}
+
 }  // namespace
 }  // namespace korvelin

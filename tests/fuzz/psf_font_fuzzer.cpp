@@ -47,7 +47,10 @@ void CheckTable(korvelin::PsfVersion version, std::span<const std::uint8_t> byte
     const korvelin::EncodedUnicodeTable encoded = korvelin::EncodeUnicodeTable(version, *table);
     const std::optional<korvelin::UnicodeTable> again =
         korvelin::DecodeUnicodeTable(version, encoded.bytes, glyphs);
-    if (encoded.droppedCodePoints == 0 && (!again || *again != *table)) {
+    if (!again || korvelin::HasSurrogates(*again)) {
+        fuzz::Broken("a table written holds surrogates or does not read");
+    }
+    if (encoded.droppedCodePoints == 0 && encoded.droppedSurrogates == 0 && *again != *table) {
         fuzz::Broken("a table written and read again differs");
     }
 }

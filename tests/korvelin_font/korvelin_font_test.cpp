@@ -237,4 +237,93 @@ TEST(KorvelinFontTest, NotesWhatTheOutputFormatLeavesOut) {
     EXPECT_TRUE(dir.ReadFile("out.fnt") == testsupport::DistinctGlyphs(512, 8).substr(0, 2048));
 }
 
+// UTF-16 surrogates stand for no character: the converter leaves them out of every table it
+// writes, with a note, even in the table's own version; the editor writes an untouched table
+// back as it came.
+TEST(KorvelinFontTest, LeavesSurrogatesOutOfTheTablesItWrites) {
+    const std::string glyphs = testsupport::DistinctGlyphs(256, 8);
+    const std::string rest(255, '\xFF');
+    const std::string rest16 = [] {
+        std::string units;
+        for (int glyph = 1; glyph < 256; ++glyph) {
+            units += std::string("\xFF\xFF", 2);
+        }
+        return units;
+    }();
+    const std::string psf2In =
+        testsupport::Psf2Bytes(glyphs, {256, 8, 8, 0x01}, "A\xED\xA0\x80\xFF" + rest);
+    const std::string psf1In = testsupport::Psf1Bytes(
+        glyphs, 256, 8, 0x02, std::string("A\x00\x00\xD8\xFF\xFF", 6) + rest16);
+    const std::string psf2Out = testsupport::Psf2Bytes(glyphs, {256, 8, 8, 0x01}, "A\xFF" + rest);
+    const std::string psf1Out =
+        testsupport::Psf1Bytes(glyphs, 256, 8, 0x02, std::string("A\x00\xFF\xFF", 4) + rest16);
+    struct Case {
+        std::string input;
+        std::string format;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {psf2In, "psf2", psf2Out},
+        {psf2In, "psf1", psf1Out},
+        {psf1In, "psf1", psf1Out},
+        {psf1In, "psf2", psf2Out},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format + " from PSF" + (c.input == psf1In ? "1" : "2"));
+        TempDir dir;
+        dir.WriteFile("in.psf", c.input);
+        const ProcessResult result =
+            RunTool(dir, {"convert", "in.psf", "out.psf", "--to", c.format});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.standardError,
+                  "korvelin-font: note: in.psf: 1 surrogate code points (U+D800 to U+DFFF), which "
+                  "stand for no character, are left out of the Unicode table\n");
+        EXPECT_TRUE(dir.ReadFile("out.psf") == c.expected);
+    }
+    for (const std::string& input : {psf2In, psf1In}) {
+        TempDir dir;
+        dir.WriteFile("in.psf", input);
+        const testsupport::DriveResult saved = testsupport::RunDrive(dir, "F2", {"in.psf"});
+        ASSERT_EQ(saved.exitCode, 0) << saved.standardError;
+        EXPECT_TRUE(dir.ReadFile("in.psf") == input);
+    }
+}
+
+// Each glyph that BDF's ENCODING places outside the slots, or on a code an earlier glyph took,
+// is named with its line; the first glyph of a code stays. An ENCODING that is no number refuses
+// the file.
+TEST(KorvelinFontTest, SaysWhichBdfGlyphsItLeavesOutAndWhere) {
+    const auto glyph = [](const std::string& code, const std::string& row) {
+        std::string text = "STARTCHAR g\nENCODING " + code + "\nBBX 8 4 0 0\nBITMAP\n";
+        for (int line = 0; line < 4; ++line) {
+            text += row + "\n";
+        }
+        return text + "ENDCHAR\n";
+    };
+    const std::string head = "STARTFONT 2.1\nFONTBOUNDINGBOX 8 4 0 0\nCHARS 5\n";
+    TempDir dir;
+    dir.WriteFile("in.bdf", head + glyph("5", "81") + glyph("5", "FF") + glyph("512", "FF") +
+                                glyph("-1", "FF") + glyph("1099511627776", "FF") + "ENDFONT\n");
+    const ProcessResult result = RunTool(dir, {"convert", "in.bdf", "out.fnt"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.standardError,
+              "korvelin-font: note: in.bdf: BDF line 14: ENCODING 5 again, first given at line 5: "
+              "the first glyph is kept\n"
+              "korvelin-font: note: in.bdf: BDF line 23: ENCODING 512 is outside 0 to 511: the "
+              "glyph is left out\n"
+              "korvelin-font: note: in.bdf: BDF line 32: ENCODING -1 is outside 0 to 511: the "
+              "glyph is left out\n"
+              "korvelin-font: note: in.bdf: BDF line 41: ENCODING 1099511627776 is outside 0 to "
+              "511: the glyph is left out\n");
+    std::string expected(256 * 4, '\0');
+    expected.replace(5 * 4, 4, std::string(4, '\x81'));
+    EXPECT_TRUE(dir.ReadFile("out.fnt") == expected);
+
+    dir.WriteFile("bad.bdf", head + glyph("five", "FF") + "ENDFONT\n");
+    const ProcessResult refused = RunTool(dir, {"info", "bad.bdf"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.standardError,
+              "korvelin-font: bad.bdf: BDF line 5: ENCODING needs a whole number\n");
+}
+
 }  // namespace

@@ -91,6 +91,18 @@ TEST(GzipBytesTest, UnpacksMembersOneAfterTheOther) {
     EXPECT_EQ(*unpacked.bytes, Bytes("first second"));
 }
 
+// Zero bytes after the last member, as a tape or a block device leaves them, are padding.
+TEST(GzipBytesTest, PassesOverZeroPaddingAfterTheLastMember) {
+    for (const std::size_t zeros : {std::size_t{1}, std::size_t{512}, std::size_t{2} << 20}) {
+        SCOPED_TRACE(zeros);
+        std::vector<std::uint8_t> padded = GzipBytes(Bytes("font"));
+        padded.resize(padded.size() + zeros, 0);
+        const Gunzipped unpacked = GunzipBytes(padded, kLimit);
+        ASSERT_TRUE(unpacked.bytes);
+        EXPECT_EQ(*unpacked.bytes, Bytes("font"));
+    }
+}
+
 struct DamageCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
@@ -116,6 +128,13 @@ TEST(GzipBytesTest, RefusesDamagedData) {
     std::vector<std::uint8_t> trailing = good;
     trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
     cases.push_back({"junk after the member", trailing, GunzipError::Corrupt});
+    std::vector<std::uint8_t> zerosThenJunk = good;
+    zerosThenJunk.insert(zerosThenJunk.end(), {0, 0, 0, 0, 'x'});
+    cases.push_back({"junk after zero padding", zerosThenJunk, GunzipError::Corrupt});
+    std::vector<std::uint8_t> zerosThenMember = good;
+    zerosThenMember.insert(zerosThenMember.end(), 16, 0);
+    zerosThenMember.insert(zerosThenMember.end(), good.begin(), good.end());
+    cases.push_back({"a member after zero padding", zerosThenMember, GunzipError::Corrupt});
     cases.push_back({"no gzip at all", Bytes("plain text"), GunzipError::Corrupt});
     cases.push_back({"larger than the limit", GzipBytes(std::vector<std::uint8_t>(kLimit + 1)),
                      GunzipError::TooLarge});

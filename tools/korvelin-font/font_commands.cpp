@@ -7,6 +7,7 @@
 
 #include "host_files.h"
 #include "model/font_codec.h"
+#include "model/psf_file.h"
 #include "outcome.h"
 
 namespace fonttool {
@@ -100,6 +101,8 @@ int RunConvert(const ConvertRequest& request, std::ostream& errors) {
         return Fail(errors, input.Message());
     }
     PrintNotes(errors, request.input, input->notes);
+    // A table the converter writes holds characters only, even in the version it came in.
+    PrintNotes(errors, request.input, korvelin::DropSurrogates(input->font));
     const Outcome<FontFileFormat> format =
         OutputFormat(request.output, request.format, PsfVersionOf(*input));
     if (!format) {
