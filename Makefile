@@ -4,7 +4,7 @@
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
             libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps xterm python3 \
-            console-data kbd
+            console-data kbd bdf2psf xfonts-utils
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -166,6 +165,8 @@ class BdfReader {
                 if (Step failed = ReadGlyph()) {
                     return std::move(*failed);
                 }
+            } else if (keyword == kBdfCodeOrderProperty) {
+                codeOrder_ = true;
             } else if (keyword == "ENDFONT") {
                 return Finish();
             }
@@ -195,6 +196,7 @@ class BdfReader {
         if (!fontBox_) {
             return ErrorAt(lines_, "a glyph before the FONTBOUNDINGBOX line");
         }
+        const int glyphIndex = glyphsSeen_++;
         std::optional<Encoding> code;
         std::optional<Box> box;
         while (lines_.Next()) {
@@ -205,6 +207,11 @@ class BdfReader {
                     return ErrorAt(lines_, "ENCODING needs a whole number");
                 }
                 code = Encoding{*number, lines_.Word(1), lines_.LineNumber()};
+                if (codeOrder_) {
+                    // The encodings are characters; the glyph's place in the file is its code.
+                    code->code = glyphIndex;
+                    code->spelled = {};
+                }
             } else if (keyword == "BBX") {
                 box = lines_.BoxFromWords();
                 if (!box) {
@@ -227,7 +234,9 @@ class BdfReader {
     bool Takes(const Encoding& encoding) {
         const std::string where = "BDF line " + std::to_string(encoding.line) + ": ";
         if (encoding.code < 0 || encoding.code >= kMostGlyphs) {
-            notes_.push_back(where + "ENCODING " + std::string(encoding.spelled) +
+            notes_.push_back(where + "ENCODING " +
+                             (encoding.spelled.empty() ? std::to_string(encoding.code)
+                                                       : std::string(encoding.spelled)) +
                              " is outside 0 to 511: the glyph is left out");
             return false;
         }
@@ -302,14 +311,9 @@ class BdfReader {
     std::vector<std::string>& notes_;
     std::optional<Box> fontBox_;
     GlyphSheet sheet_;
+    bool codeOrder_ = false;
+    int glyphsSeen_ = 0;
 };
-
-// XLFD fields hold no "-".
-std::string FamilyName(const std::string& name) {
-    std::string family = name.empty() ? "korvelin" : name;
-    std::replace(family.begin(), family.end(), '-', '_');
-    return family;
-}
 
 }  // namespace
 
@@ -322,46 +326,6 @@ FontResult<ConsoleFont> DecodeBdf(std::span<const std::uint8_t> bytes,
                                   std::vector<std::string>& notes) {
     BdfReader reader(bytes, notes);
     return reader.Read();
-}
-
-EncodedFont EncodeBdf(const ConsoleFont& font, const std::string& name) {
-    const int height = font.height;
-    const int descent = height / 4;
-    // The scalable width at 75 dots per inch and a point size of the pixel height.
-    const int scalableWidth = kGlyphWidth * 1000 * 72 / (height * 75);
-    std::ostringstream out;
-    out << "STARTFONT 2.1\n"
-        << "FONT -KORVELIN-" << FamilyName(name) << "-Medium-R-Normal--" << height << '-'
-        << height * 10 << "-75-75-C-80-FontSpecific-0\n"
-        << "SIZE " << height << " 75 75\n"
-        << "FONTBOUNDINGBOX 8 " << height << " 0 " << -descent << '\n'
-        << "STARTPROPERTIES 3\n"
-        << "FONT_ASCENT " << height - descent << '\n'
-        << "FONT_DESCENT " << descent << '\n'
-        << "SPACING \"C\"\n"
-        << "ENDPROPERTIES\n"
-        << "CHARS " << font.GlyphCount() << '\n';
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (int code = 0; code < font.GlyphCount(); ++code) {
-        const FontImage& image = code < kGlyphCount ? font.glyphs : *font.extras.upperGlyphs;
-        const GlyphSlot& slot = image[static_cast<std::size_t>(code % kGlyphCount)];
-        out << "STARTCHAR glyph" << code << "\nENCODING " << code << "\nSWIDTH " << scalableWidth
-            << " 0\nDWIDTH 8 0\nBBX 8 " << height << " 0 " << -descent << "\nBITMAP\n";
-        for (int row = 0; row < height; ++row) {
-            const std::uint8_t bits = slot[static_cast<std::size_t>(row)];
-            out << kHex[bits >> 4] << kHex[bits & 0x0F] << '\n';
-        }
-        out << "ENDCHAR\n";
-    }
-    out << "ENDFONT\n";
-    const std::string text = out.str();
-    EncodedFont encoded;
-    encoded.bytes.assign(text.begin(), text.end());
-    if (font.HasUnicodeTable()) {
-        encoded.notes.push_back(
-            "the BDF font's encodings are the glyph codes: the font's Unicode table is left out");
-    }
-    return encoded;
 }
 
 }  // namespace korvelin

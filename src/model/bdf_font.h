@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/console_font.h"
@@ -23,8 +24,18 @@ bool HasBdfSignature(std::span<const std::uint8_t> bytes);
 FontResult<ConsoleFont> DecodeBdf(std::span<const std::uint8_t> bytes,
                                   std::vector<std::string>& notes);
 
-// Every glyph as a full 8-pixel cell, its code as its encoding; a quarter of the height lies
-// below the baseline. `name` goes into the font's XLFD name.
+// The property with which a file says that its glyphs come in code order, from code 0 on, and
+// that their encodings are characters: the reader then takes each glyph's place in the file as
+// its code.
+inline constexpr std::string_view kBdfCodeOrderProperty = "_KORVELIN_CODE_ORDER";
+
+// Every glyph as a full 8-pixel cell, a quarter of the height below the baseline, with the
+// properties of the X11 BDF convention (an XLFD name, sizes at 72 dots per inch, ascent and
+// descent, average width, character cell spacing). A font with a Unicode table is an ISO10646
+// font: each glyph is encoded as the first character of its table entry that no glyph before it
+// took, and named after it (uni0041), and the glyphs come in code order under
+// kBdfCodeOrderProperty; the table's other characters are left out with a note. A font without
+// one is encoded by its codes. `name` goes into the XLFD name.
 EncodedFont EncodeBdf(const ConsoleFont& font, const std::string& name);
 
 }  // namespace korvelin
