@@ -66,6 +66,9 @@ int Drive(const DriveOptions& options, const platform::ProgramEntry& program) {
         Complain("the current directory is unreadable: " + error.message());
         return kUsageStatus;
     }
+    if (script.UsesMouse()) {
+        machine.Mouse().Connect();
+    }
     ScriptFrontEnd frontEnd(script.Steps());
     machine.AttachFrontEnd(&frontEnd);
     dos::Dos dos(directory, options.programArguments, std::cout);

@@ -1,5 +1,6 @@
 #include "platform/headless/key_script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/pc/bios_keys.h"
 #include "platform/pc/cp866.h"
 #include "platform/pc/low_memory.h"
+#include "platform/pc/mouse_driver.h"
 
 namespace headless {
 
@@ -74,8 +76,9 @@ class StepWriter {
     std::uint8_t HeldShifts() const { return heldShifts_; }
 
   private:
-    void Deliver(std::uint8_t extraFlags, std::optional<std::uint16_t> code) {
-        steps_.push_back({static_cast<std::uint8_t>(heldShifts_ | extraFlags), code});
+    void Deliver(std::uint8_t extraFlags, std::optional<std::uint16_t> code,
+                 std::optional<MouseStep> mouse = std::nullopt) {
+        steps_.push_back({static_cast<std::uint8_t>(heldShifts_ | extraFlags), code, mouse});
     }
 
     // Typed text is delivered as the characters themselves, whatever Shift keys are held.
@@ -130,6 +133,9 @@ class StepWriter {
     // a delivery of its own, so the program sees the Shift key go down and up as it would.
     std::optional<std::string> WriteKey(std::string_view name) {
         const std::uint8_t prefixes = StripPrefixes(name);
+        if (name.find('(') != std::string_view::npos) {
+            return WriteMouse(name, prefixes);
+        }
         const std::optional<LayoutKey> key = KeyByName(name);
         if (!key) {
             return "unknown key name";
@@ -154,6 +160,96 @@ class StepWriter {
         return std::nullopt;
     }
 
+    // A mouse token is an action and its numbers in parentheses: a cell for the buttons and
+    // the pointer, lines for the wheel. Each press and release is a delivery of its own, so the
+    // program sees the button down before it goes up, as it would at human speed.
+    std::optional<std::string> WriteMouse(std::string_view token, std::uint8_t prefixes) {
+        const std::size_t open = token.find('(');
+        const std::string_view action = token.substr(0, open);
+        if (!token.ends_with(')')) {
+            return "a mouse token ends with ')'";
+        }
+        const std::optional<std::vector<int>> numbers =
+            ParseNumbers(token.substr(open + 1, token.size() - open - 2));
+        const bool wheel = action == "wheel";
+        if (!numbers || numbers->size() != (wheel ? 1U : 2U)) {
+            return wheel ? "Wheel takes one number: Wheel(N)"
+                         : "a mouse token takes a cell: ACTION(COLUMN,ROW)";
+        }
+        if (!wheel && ((*numbers)[0] < 0 || (*numbers)[1] < 0)) {
+            return "cells are counted from 0";
+        }
+        std::vector<MouseStep> steps;
+        if (wheel) {
+            steps.push_back({MouseStep::Action::Wheel, 0, 0, 0, numbers->front(), false});
+        } else if (!MouseSteps(action, (*numbers)[0], (*numbers)[1], steps)) {
+            return "unknown mouse action (Click, DoubleClick, RightClick, Press, Move, Release, "
+                   "Wheel)";
+        }
+        const std::uint8_t controlFlags = prefixes & (Bda::kCtrl | Bda::kAlt);
+        const bool shiftPrefix = (prefixes & Bda::kLeftShift) != 0;
+        const bool pressShift = shiftPrefix && (heldShifts_ & kShiftBits) == 0;
+        const std::uint8_t flags =
+            static_cast<std::uint8_t>(controlFlags | (pressShift ? Bda::kLeftShift : 0));
+        if (pressShift) {
+            Deliver(Bda::kLeftShift, std::nullopt);
+        }
+        for (const MouseStep& step : steps) {
+            Deliver(flags, std::nullopt, step);
+        }
+        if (pressShift) {
+            Deliver(0, std::nullopt);
+        }
+        return std::nullopt;
+    }
+
+    static bool MouseSteps(std::string_view action, int column, int row,
+                           std::vector<MouseStep>& steps) {
+        using Action = MouseStep::Action;
+        auto add = [&](Action what, std::uint8_t button = 0, bool doubleClick = false) {
+            steps.push_back({what, column, row, button, 0, doubleClick});
+        };
+        if (action == "move") {
+            add(Action::Move);
+        } else if (action == "press") {
+            add(Action::Press, pc::kLeftButton);
+        } else if (action == "release") {
+            add(Action::Release, pc::kLeftButton);
+        } else if (action == "click" || action == "rightclick") {
+            const std::uint8_t button = action == "click" ? pc::kLeftButton : pc::kRightButton;
+            add(Action::Press, button);
+            add(Action::Release, button);
+        } else if (action == "doubleclick") {
+            add(Action::Press, pc::kLeftButton);
+            add(Action::Release, pc::kLeftButton);
+            add(Action::Press, pc::kLeftButton, true);
+            add(Action::Release, pc::kLeftButton);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Comma-separated decimal numbers, each with an optional minus sign.
+    static std::optional<std::vector<int>> ParseNumbers(std::string_view text) {
+        std::vector<int> numbers;
+        while (true) {
+            const std::size_t comma = text.find(',');
+            const std::string_view part = text.substr(0, comma);
+            int value = 0;
+            const auto [end, error] =
+                std::from_chars(part.data(), part.data() + part.size(), value);
+            if (part.empty() || error != std::errc{} || end != part.data() + part.size()) {
+                return std::nullopt;
+            }
+            numbers.push_back(value);
+            if (comma == std::string_view::npos) {
+                return numbers;
+            }
+            text.remove_prefix(comma + 1);
+        }
+    }
+
     // Removes the Shift+, Ctrl+ and Alt+ prefixes, in any order, and returns their flags.
     static std::uint8_t StripPrefixes(std::string_view& name) {
         std::uint8_t flags = 0;
@@ -176,6 +272,11 @@ class StepWriter {
 };
 
 }  // namespace
+
+bool KeyScript::UsesMouse() const {
+    return std::any_of(steps_.begin(), steps_.end(),
+                       [](const ScriptStep& step) { return step.mouse.has_value(); });
+}
 
 std::optional<ScriptError> KeyScript::Append(std::string_view text, std::string_view source) {
     auto split = SplitScript(text, source);

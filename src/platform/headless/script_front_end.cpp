@@ -21,6 +21,22 @@ void ScriptFrontEnd::Idle(pc::Machine& machine) {
     if (step.code) {
         keys.Push(*step.code);
     }
+    if (step.mouse) {
+        Deliver(*step.mouse, machine.Mouse());
+    }
+}
+
+void ScriptFrontEnd::Deliver(const MouseStep& step, pc::MouseDriver& mouse) {
+    if (step.action == MouseStep::Action::Wheel) {
+        mouse.Scroll(step.lines);
+        return;
+    }
+    mouse.MoveToCell(step.column, step.row);
+    if (step.action == MouseStep::Action::Press) {
+        mouse.Press(step.button, step.doubleClick);
+    } else if (step.action == MouseStep::Action::Release) {
+        mouse.Release(step.button);
+    }
 }
 
 }  // namespace headless

@@ -27,6 +27,7 @@ class ScriptFrontEnd : public pc::FrontEnd {
 
   private:
     bool Exhausted() const { return next_ == steps_.size(); }
+    static void Deliver(const MouseStep& step, pc::MouseDriver& mouse);
 
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;

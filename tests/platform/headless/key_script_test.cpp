@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace headless {
@@ -17,6 +18,12 @@ void PrintTo(const ScriptStep& step, std::ostream* os) {
         std::snprintf(text, sizeof text, "{flags %X}", step.shiftFlags);
     }
     *os << text;
+    if (step.mouse) {
+        *os << " mouse {action " << static_cast<int>(step.mouse->action) << ", cell "
+            << step.mouse->column << "," << step.mouse->row << ", button "
+            << static_cast<int>(step.mouse->button) << ", lines " << step.mouse->lines
+            << (step.mouse->doubleClick ? ", double" : "") << "}";
+    }
 }
 
 namespace {
@@ -32,6 +39,18 @@ ScriptStep Key(std::uint16_t code, std::uint8_t flags = 0) {
 ScriptStep Flags(std::uint8_t flags) {
     return {flags, std::nullopt};
 }
+ScriptStep Mouse(MouseStep::Action action, int column, int row, std::uint8_t button = 0,
+                 std::uint8_t flags = 0, bool doubleClick = false) {
+    return {flags, std::nullopt, MouseStep{action, column, row, button, 0, doubleClick}};
+}
+ScriptStep WheelBy(int lines) {
+    return {0, std::nullopt, MouseStep{MouseStep::Action::Wheel, 0, 0, 0, lines, false}};
+}
+constexpr auto kMove = MouseStep::Action::Move;
+constexpr auto kPress = MouseStep::Action::Press;
+constexpr auto kRelease = MouseStep::Action::Release;
+constexpr std::uint8_t kLeftButton = 0x01;
+constexpr std::uint8_t kRightButton = 0x02;
 
 struct StepsCase {
     std::string script;
@@ -67,6 +86,59 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"x X 7 = - ! + ; [",
                   {Key(0x2D78), Key(0x2D78), Key(0x0837), Key(0x0D3D), Key(0x0C2D), Key(0x0221),
                    Key(0x0D2B), Key(0x273B), Key(0x1A5B)}}));
+
+// Every press and every release of a button is a delivery of its own; a Shift prefix holds the
+// left Shift key around them as it does around a key.
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, KeyScriptSteps,
+    testing::Values(
+        StepsCase{"Click(4,9)",
+                  {Mouse(kPress, 4, 9, kLeftButton), Mouse(kRelease, 4, 9, kLeftButton)}},
+        StepsCase{"RightClick(0,0)",
+                  {Mouse(kPress, 0, 0, kRightButton), Mouse(kRelease, 0, 0, kRightButton)}},
+        StepsCase{
+            "doubleclick(79,24)",
+            {Mouse(kPress, 79, 24, kLeftButton), Mouse(kRelease, 79, 24, kLeftButton),
+             Mouse(kPress, 79, 24, kLeftButton, 0, true), Mouse(kRelease, 79, 24, kLeftButton)}},
+        StepsCase{"Press(1,2) Move(3,2) Release(5,2)",
+                  {Mouse(kPress, 1, 2, kLeftButton), Mouse(kMove, 3, 2),
+                   Mouse(kRelease, 5, 2, kLeftButton)}},
+        StepsCase{"Wheel(-3) Wheel(2)", {WheelBy(-3), WheelBy(2)}},
+        StepsCase{"Shift+Click(4,9)",
+                  {Flags(kLeft), Mouse(kPress, 4, 9, kLeftButton, kLeft),
+                   Mouse(kRelease, 4, 9, kLeftButton, kLeft), Flags(0)}},
+        StepsCase{"+Shift Click(4,9) -Shift",
+                  {Flags(kLeft), Mouse(kPress, 4, 9, kLeftButton, kLeft),
+                   Mouse(kRelease, 4, 9, kLeftButton, kLeft), Flags(0)}}));
+
+TEST(KeyScriptTest, OnlyScriptsWithMouseTokensUseTheMouse) {
+    KeyScript keys;
+    ASSERT_FALSE(keys.Append("Esc Enter \"Click(1,1)\"", "test").has_value());
+    EXPECT_FALSE(keys.UsesMouse());
+    KeyScript mouse;
+    ASSERT_FALSE(mouse.Append("Esc Move(1,1)", "test").has_value());
+    EXPECT_TRUE(mouse.UsesMouse());
+}
+
+TEST(KeyScriptTest, MalformedMouseTokensAreRefusedWithTheirReason) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Click(4,9", "a mouse token ends with ')'"},
+        {"Click(4)", "a mouse token takes a cell: ACTION(COLUMN,ROW)"},
+        {"Click(4,x)", "a mouse token takes a cell: ACTION(COLUMN,ROW)"},
+        {"Click(-1,0)", "cells are counted from 0"},
+        {"Wheel(1,2)", "Wheel takes one number: Wheel(N)"},
+        {"Drag(1,2)",
+         "unknown mouse action (Click, DoubleClick, RightClick, Press, Move, Release, Wheel)"},
+    };
+    for (const auto& [text, reason] : cases) {
+        KeyScript script;
+        const std::optional<ScriptError> error = script.Append(text, "test");
+        ASSERT_TRUE(error.has_value()) << text;
+        EXPECT_NE(error->Message().find(reason), std::string::npos)
+            << text << ": " << error->Message();
+        EXPECT_TRUE(script.Steps().empty());
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Prefixes, KeyScriptSteps,
