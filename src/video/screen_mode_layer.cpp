@@ -106,8 +106,12 @@ void ScreenModeLayer::UpdateScreenData() {
     pc::VideoBios& video = machine_.Video();
     screen_.savedCursorShape = video.GetCursor(0).shape;
     video.SetCursorShape(pc::kHiddenCursorShape);
-    // The mouse cursor's range would follow the new screen size here, but the program starts no
-    // mouse driver.
+    // The mouse's range follows the new screen, 8 points to a cell.
+    if (machine_.Mouse().Connected()) {
+        pc::MouseDriver& mouse = machine_.Mouse();
+        mouse.SetHorizontalRange(0, screen_.screenColumns * pc::kMousePointsPerCell - 1);
+        mouse.SetVerticalRange(0, screen_.screenRows * pc::kMousePointsPerCell - 1);
+    }
     if (program_ != nullptr) {
         program_->ScreenChanged();
     }

@@ -36,11 +36,13 @@ int MouseDriver::ButtonIndex(std::uint8_t button) {
 void MouseDriver::MoveToCell(int column, int row) {
     const int x = column * kMousePointsPerCell;
     const int y = row * kMousePointsPerCell;
-    if (x == x_ && y == y_) {
-        return;
-    }
+    const bool moved = x != x_ || y != y_;
+    moved_ = true;
     MoveTo(x, y);
-    Report(kMouseMoved);
+    DrawCursor();
+    if (moved) {
+        Report(kMouseMoved);
+    }
 }
 
 void MouseDriver::Press(std::uint8_t button, bool doubleClick) {
@@ -180,7 +182,7 @@ void MouseDriver::MoveTo(int x, int y) {
 
 // The cell under the pointer is kept and shown as (cell AND screen mask) XOR cursor mask.
 void MouseDriver::DrawCursor() {
-    if (!connected_ || !CursorShown()) {
+    if (!connected_ || !moved_ || !CursorShown() || drawn_) {
         return;
     }
     drawnRow_ = std::clamp(Row(), 0, kMaxTextRows - 1);

@@ -67,6 +67,8 @@ class MouseDriver {
     // The hardware side, called by the front-end. Without Connect the driver finds no mouse.
     void Connect() { connected_ = true; }
     bool Connected() const { return connected_; }
+    // The cursor shows only once the pointer has moved, so a mouse that lies still leaves no
+    // mark in the middle of the screen.
     void MoveToCell(int column, int row);
     void Press(std::uint8_t button, bool doubleClick = false);
     void Release(std::uint8_t button);
@@ -118,6 +120,7 @@ class MouseDriver {
     // The classic drivers' default text cursor keeps the character and inverts the colours.
     std::uint16_t screenMask_ = 0x77FF;
     std::uint16_t cursorMask_ = 0x7700;
+    bool moved_ = false;
     bool drawn_ = false;
     int drawnRow_ = 0, drawnColumn_ = 0;
     Cell under_{};

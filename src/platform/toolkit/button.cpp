@@ -25,7 +25,7 @@ Button::Button(Rect bounds, std::string title, std::uint16_t command, std::uint8
       flags_(flags),
       isDefault_((flags & kButtonDefault) != 0) {
     SetOption(ViewOption::Selectable, true);
-    SetEventMask(GetEventMask() | kBroadcastEvents);
+    SetEventMask(GetEventMask() | kBroadcastEvents | kMouseDownEvents);
 }
 
 std::uint8_t Button::TextColorIndex() const {
@@ -63,7 +63,19 @@ void Button::Draw() {
     WriteLine(0, Height() - 1, Width(), 1, buffer);
 }
 
+// A click presses the button when the button is let go over it, so a press can still be taken
+// back by moving off before letting go.
 bool Button::HandleEvent(Event& event) {
+    if (event.what == EventKind::MouseDown) {
+        Event tracked = event;
+        while (MouseEvent(tracked, kMouseMoveEvents)) {
+        }
+        if (MouseInView(tracked.mouse.where) && !GetState(ViewState::Disabled)) {
+            Press();
+        }
+        event.Clear();
+        return true;
+    }
     if (event.what == EventKind::KeyDown && event.CharCode() == ' ' &&
         GetState(ViewState::Focused)) {
         Press();

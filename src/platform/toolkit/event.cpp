@@ -11,6 +11,13 @@ Event Event::KeyDown(std::uint16_t keyCode) {
     return event;
 }
 
+Event Event::Mouse(EventKind kind, MouseInfo mouse) {
+    Event event;
+    event.what = kind;
+    event.mouse = mouse;
+    return event;
+}
+
 Event Event::Command(std::uint16_t command, std::any info) {
     Event event;
     event.what = EventKind::Command;

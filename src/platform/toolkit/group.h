@@ -140,6 +140,7 @@ class Group : public View {
     bool Deliver(View& view, Event& event) const;
     bool RouteFocused(Event& event);
     bool RouteToAll(Event& event);
+    bool RouteToPointer(Event& event);
     void WriteFromSubview(const View& child, int row, int column, std::span<const pc::Cell> cells);
     void PassOn(int row, int column, std::span<const pc::Cell> cells);
 

@@ -20,6 +20,11 @@ bool Group::HandleEvent(Event& event) {
             return RouteFocused(event);
         case EventKind::Broadcast:
             return RouteToAll(event);
+        case EventKind::MouseDown:
+        case EventKind::MouseUp:
+        case EventKind::MouseMove:
+        case EventKind::MouseWheel:
+            return RouteToPointer(event);
         case EventKind::Nothing:
             break;
     }
@@ -55,6 +60,25 @@ bool Group::RouteFocused(Event& event) {
         return true;
     }
     return phase(ViewOption::PostProcess);
+}
+
+// A mouse event goes to the front view under the pointer; a press there selects it first, as a
+// Tab to it would, so the view answers with the focus it would have from the keyboard.
+bool Group::RouteToPointer(Event& event) {
+    for (View* view : FrontToBack()) {
+        if (!view->Visible() || !view->GetExtent().Contains(view->MakeLocal(event.mouse.where))) {
+            continue;
+        }
+        if (view->GetState(ViewState::Disabled)) {
+            return false;
+        }
+        if (event.what == EventKind::MouseDown && view->HasOption(ViewOption::Selectable) &&
+            view != current_) {
+            view->Select();
+        }
+        return Deliver(*view, event);
+    }
+    return false;
 }
 
 bool Group::RouteToAll(Event& event) {

@@ -22,6 +22,7 @@ constexpr std::string_view kEmptyList = "<empty>";
 
 ListViewer::ListViewer(Rect bounds, int columns) : View(bounds), columns_(std::max(columns, 1)) {
     SetOption(ViewOption::Selectable, true);
+    SetEventMask(GetEventMask() | kMouseDownEvents | kMouseWheelEvents);
 }
 
 std::string ListViewer::GetText(int, std::size_t) const {
@@ -60,7 +61,39 @@ void ListViewer::Draw() {
     }
 }
 
+// A press focuses the item under the pointer, and a drag follows the pointer over the items;
+// a double click then is Enter, as the list's owner takes it from the keyboard. The wheel moves
+// the focus a line at a time, a column at a time in a list of several columns.
+bool ListViewer::HandleMouse(Event& event) {
+    if (event.what == EventKind::MouseWheel) {
+        FocusItemNum(focused_ + event.mouse.wheel * (columns_ == 1 ? 1 : Height()));
+        DrawView();
+        event.Clear();
+        return true;
+    }
+    const bool doubleClick = event.mouse.doubleClick;
+    Event tracked = event;
+    do {
+        const Point local = MakeLocal(tracked.mouse.where);
+        if (GetExtent().Contains(local)) {
+            const int item = topItem_ + local.x / ColumnWidth() * Height() + local.y;
+            if (item < range_) {
+                FocusItemNum(item);
+                DrawView();
+            }
+        }
+    } while (MouseEvent(tracked, kMouseMoveEvents));
+    event.Clear();
+    if (doubleClick && range_ > 0) {
+        PutEvent(Event::KeyDown(kKeyEnter));
+    }
+    return true;
+}
+
 bool ListViewer::HandleEvent(Event& event) {
+    if (event.what == EventKind::MouseDown || event.what == EventKind::MouseWheel) {
+        return HandleMouse(event);
+    }
     if (event.what != EventKind::KeyDown) {
         return false;
     }

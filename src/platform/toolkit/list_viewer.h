@@ -39,6 +39,7 @@ class ListViewer : public View {
 
   private:
     int PageSize() const { return Height() * columns_; }
+    bool HandleMouse(Event& event);
     int ColumnWidth() const { return Width() / columns_ + 1; }
     // Moves the top item so that `item` is on the page.
     void ScrollTo(int item);

@@ -22,6 +22,7 @@ Program::~Program() {
 
 void Program::InitProgram() {
     Locate(ScreenRect());
+    StartMouse();
     if (std::unique_ptr<StatusLine> statusLine = InitStatusLine(GetExtent())) {
         statusLine_ = &Insert(std::move(statusLine));
     }
@@ -30,7 +31,53 @@ void Program::InitProgram() {
     }
 }
 
+// The driver reports every change to a handler that queues it as an event; the cursor shows
+// over the views from now on.
+void Program::StartMouse() {
+    pc::MouseDriver& mouse = machine_.Mouse();
+    mouseButtons_ = mouse.Reset();
+    if (!HasMouse()) {
+        return;
+    }
+    mouse.SetEventHandler(pc::kMouseMoved | pc::kLeftPressed | pc::kLeftReleased |
+                              pc::kRightPressed | pc::kRightReleased | pc::kMiddlePressed |
+                              pc::kMiddleReleased | pc::kWheelMoved,
+                          [this](const pc::MouseEvent& event) { QueueMouseEvent(event); });
+    const Rect screen = ScreenRect();
+    mouse.SetHorizontalRange(0, screen.b.x * pc::kMousePointsPerCell - 1);
+    mouse.SetVerticalRange(0, screen.b.y * pc::kMousePointsPerCell - 1);
+    mouse.ShowCursor();
+}
+
+void Program::StopMouse() {
+    if (HasMouse()) {
+        machine_.Mouse().Reset();
+        mouseButtons_ = 0;
+    }
+}
+
+// One driver call may report a move and a button together; the move comes first.
+void Program::QueueMouseEvent(const pc::MouseEvent& event) {
+    const MouseInfo info{{event.x / pc::kMousePointsPerCell, event.y / pc::kMousePointsPerCell},
+                         event.buttons,
+                         event.doubleClick,
+                         event.wheel};
+    if ((event.conditions & pc::kMouseMoved) != 0) {
+        mouseEvents_.push_back(Event::Mouse(EventKind::MouseMove, info));
+    }
+    if ((event.conditions & (pc::kLeftPressed | pc::kRightPressed | pc::kMiddlePressed)) != 0) {
+        mouseEvents_.push_back(Event::Mouse(EventKind::MouseDown, info));
+    }
+    if ((event.conditions & (pc::kLeftReleased | pc::kRightReleased | pc::kMiddleReleased)) != 0) {
+        mouseEvents_.push_back(Event::Mouse(EventKind::MouseUp, info));
+    }
+    if ((event.conditions & pc::kWheelMoved) != 0) {
+        mouseEvents_.push_back(Event::Mouse(EventKind::MouseWheel, info));
+    }
+}
+
 void Program::DoneProgram() {
+    StopMouse();
     if (desktop_ != nullptr) {
         Destroy(*std::exchange(desktop_, nullptr));
     }
@@ -53,7 +100,20 @@ std::uint16_t Program::Run() {
     return RunModal();
 }
 
-// A key that the idle pass delivered is taken at once, so no key costs the loop an empty turn.
+std::optional<Event> Program::TakeInput() {
+    if (const std::optional<std::uint16_t> key = machine_.Keys().TakeKey()) {
+        return Event::KeyDown(*key);
+    }
+    if (!mouseEvents_.empty()) {
+        Event event = std::move(mouseEvents_.front());
+        mouseEvents_.pop_front();
+        return event;
+    }
+    return std::nullopt;
+}
+
+// Input that the idle pass delivered is taken at once, so no key costs the loop an empty turn.
+// The status line sees every key first, and every press of a button over it.
 void Program::GetEvent(Event& event) {
     event = Event{};
     if (InOwnLoop() && !closing_) {
@@ -62,19 +122,24 @@ void Program::GetEvent(Event& event) {
     if (!pending_.empty()) {
         event = std::move(pending_.front());
         pending_.pop_front();
-    } else if (const std::optional<std::uint16_t> key = machine_.Keys().TakeKey()) {
-        event = Event::KeyDown(*key);
+    } else if (std::optional<Event> input = TakeInput()) {
+        event = std::move(*input);
     } else if (std::optional<Event> step = NextCloseStep()) {
         event = *step;
     } else {
         Idle();
-        if (const std::optional<std::uint16_t> arrived = machine_.Keys().TakeKey()) {
-            event = Event::KeyDown(*arrived);
+        if (std::optional<Event> arrived = TakeInput()) {
+            event = std::move(*arrived);
         } else if (std::optional<Event> step = NextCloseStep()) {
             event = *step;
         }
     }
-    if (statusLine_ != nullptr && event.what == EventKind::KeyDown) {
+    if (statusLine_ == nullptr) {
+        return;
+    }
+    if (event.what == EventKind::KeyDown ||
+        (event.what == EventKind::MouseDown &&
+         statusLine_->GetBounds().Contains(event.mouse.where))) {
         statusLine_->HandleEvent(event);
     }
 }
@@ -170,14 +235,22 @@ std::optional<pc::Cell> Program::ScreenCellAt(Point position) const {
     return machine_.Vga().text.At(position.y, position.x);
 }
 
+// The mouse cursor is taken off the screen while the views write to it, so that it never hides
+// a cell from them or leaves an old cell behind when it moves on.
 void Program::WriteToScreen(int row, int column, std::span<const pc::Cell> cells) {
     const Rect screen = ScreenRect();
     pc::TextMemory& text = machine_.Vga().text;
+    if (HasMouse()) {
+        machine_.Mouse().HideCursor();
+    }
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Point position{column + static_cast<int>(i), row};
         if (screen.Contains(position)) {
             text.Put(position.y, position.x, cells[i]);
         }
+    }
+    if (HasMouse()) {
+        machine_.Mouse().ShowCursor();
     }
 }
 

@@ -16,7 +16,8 @@ namespace tk {
 
 // The program's views draw into the machine's text memory, clipped to the screen that the screen
 // variables describe, and its focused view's cursor is the hardware cursor. Keys come from the
-// machine's keyboard; there is no mouse and no menu bar.
+// machine's keyboard, and from its mouse driver where the front-end connected a mouse; there is
+// no menu bar.
 //
 // Building one takes two steps: the constructor only takes the machine, and a derived program
 // calls InitProgram() from its own constructor when the screen is ready, which creates the
@@ -76,6 +77,9 @@ class Program : public Group {
     // columns and moves to the new last row.
     void ScreenChanged();
 
+    // Whether the mouse driver found a mouse when the program started.
+    bool HasMouse() const { return mouseButtons_ > 0; }
+
     // The cell on screen at a screen position, nothing outside the screen.
     std::optional<pc::Cell> ScreenCellAt(Point position) const;
 
@@ -102,6 +106,10 @@ class Program : public Group {
     void CursorChanged() override;
 
   private:
+    void StartMouse();
+    void StopMouse();
+    void QueueMouseEvent(const pc::MouseEvent& event);
+    std::optional<Event> TakeInput();
     Rect ScreenRect() const;
     View* FocusedLeaf() const;
     bool CursorCellVisible(const View& view) const;
@@ -118,6 +126,8 @@ class Program : public Group {
     bool closing_ = false;        // a close request is under way
     View* escaped_ = nullptr;     // the modal view the close request last sent Esc
     bool closeQuitSent_ = false;  // the request's Alt-X went out; what it opened runs
+    std::deque<Event> mouseEvents_;
+    int mouseButtons_ = 0;
 };
 
 }  // namespace tk

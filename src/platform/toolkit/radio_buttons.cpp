@@ -51,6 +51,7 @@ RadioButtons::RadioButtons(Rect bounds, std::vector<std::string> items)
     SetOption(ViewOption::Selectable, true);
     SetCursor(kMarkerColumn, 0);
     ShowCursor();
+    SetEventMask(GetEventMask() | kMouseDownEvents);
 }
 
 void RadioButtons::SetValue(std::uint16_t value) {
@@ -99,7 +100,26 @@ void RadioButtons::Draw() {
     }
 }
 
+// The item in the cell, if any: items run down each column, each as wide as up to the next
+// column.
+std::optional<int> RadioButtons::ItemAt(Point local) const {
+    std::optional<int> found;
+    for (int item = 0; item < ItemCount(); ++item) {
+        if (item % Rows() == local.y && ColumnOf(item) <= local.x) {
+            found = item;
+        }
+    }
+    return found;
+}
+
 bool RadioButtons::HandleEvent(Event& event) {
+    if (event.what == EventKind::MouseDown) {
+        if (const std::optional<int> item = ItemAt(MakeLocal(event.mouse.where))) {
+            SetValue(static_cast<std::uint16_t>(*item));
+        }
+        event.Clear();
+        return true;
+    }
     if (event.what != EventKind::KeyDown || !GetState(ViewState::Focused) || ItemCount() == 0) {
         return false;
     }

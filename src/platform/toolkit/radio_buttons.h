@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class RadioButtons : public View {
     int Rows() const { return Height() > 0 ? Height() : 1; }
     // The first column of the column that holds `item`.
     int ColumnOf(int item) const;
+    std::optional<int> ItemAt(Point local) const;
 
     std::vector<std::string> items_;
     std::uint16_t value_ = 0;

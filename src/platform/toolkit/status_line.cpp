@@ -41,6 +41,26 @@ const StatusDef* StatusLine::CurrentDef() const {
     return FindDef(FollowedContext());
 }
 
+std::vector<StatusLine::DrawnItem> StatusLine::DrawnItems(const StatusDef* def) const {
+    std::vector<DrawnItem> drawn;
+    if (def == nullptr) {
+        return drawn;
+    }
+    int column = 0;
+    for (const StatusItem& item : def->items) {
+        if (item.text.empty()) {
+            continue;
+        }
+        const int length = static_cast<int>(HighlightedLength(item.text));
+        if (column + 1 + length > Width()) {
+            break;
+        }
+        drawn.push_back({&item, column, length + 2});
+        column += length + 2;
+    }
+    return drawn;
+}
+
 void StatusLine::Draw() {
     const std::uint16_t context = FollowedContext();
     drawnContext_ = context;
@@ -48,24 +68,32 @@ void StatusLine::Draw() {
     const std::uint8_t shortcut = MapColor(kShortcut);
     DrawBuffer buffer;
     buffer.FillCells(0, ' ', normal, Width());
-    if (const StatusDef* def = FindDef(context)) {
-        int column = 0;
-        for (const StatusItem& item : def->items) {
-            if (item.text.empty()) {
-                continue;
-            }
-            const int length = static_cast<int>(HighlightedLength(item.text));
-            if (column + 1 + length > Width()) {
-                break;
-            }
-            buffer.PutHighlightedText(column + 1, item.text, normal, shortcut);
-            column += length + 2;
-        }
+    for (const DrawnItem& drawn : DrawnItems(FindDef(context))) {
+        buffer.PutHighlightedText(drawn.column + 1, drawn.item->text, normal, shortcut);
     }
     WriteLine(0, 0, Width(), 1, buffer);
 }
 
+// A press on an item, its blanks included, sends the item's command, as its key would.
+bool StatusLine::HandleMouseDown(Event& event) {
+    Update();
+    const int column = MakeLocal(event.mouse.where).x;
+    for (const DrawnItem& drawn : DrawnItems(CurrentDef())) {
+        if (column >= drawn.column && column < drawn.column + drawn.width) {
+            if (drawn.item->command == 0) {
+                return false;
+            }
+            event = Event::Command(drawn.item->command);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool StatusLine::HandleEvent(Event& event) {
+    if (event.what == EventKind::MouseDown) {
+        return HandleMouseDown(event);
+    }
     if (event.what != EventKind::KeyDown) {
         return false;
     }

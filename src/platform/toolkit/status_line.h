@@ -32,7 +32,8 @@ class StatusLine : public View {
     // Items follow one another, each as a blank, its text and a blank; an item whose text does
     // not fit in the view is left out, and so are all after it.
     void Draw() override;
-    // Turns a key into the command of the first item of the definition in use that has its key.
+    // Turns a key into the command of the first item of the definition in use that has its key,
+    // and a press of a button on a drawn item into its command.
     bool HandleEvent(Event& event) override;
     Palette GetPalette() const override;
 
@@ -45,6 +46,15 @@ class StatusLine : public View {
   private:
     std::uint16_t FollowedContext() const;
     const StatusDef* FindDef(std::uint16_t context) const;
+    // Where each item that fits is drawn: from its leading blank, over its text and its
+    // trailing blank.
+    struct DrawnItem {
+        const StatusItem* item;
+        int column;
+        int width;
+    };
+    std::vector<DrawnItem> DrawnItems(const StatusDef* def) const;
+    bool HandleMouseDown(Event& event);
 
     std::vector<StatusDef> defs_;
     std::optional<std::uint16_t> drawnContext_;  // the context of the last draw

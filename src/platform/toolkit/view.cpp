@@ -173,6 +173,13 @@ void View::GetEvent(Event& event) {
     }
 }
 
+bool View::MouseEvent(Event& event, EventMask mask) {
+    do {
+        GetEvent(event);
+    } while (!InMask(event.what, static_cast<EventMask>(mask | kMouseUpEvents)));
+    return event.what != EventKind::MouseUp;
+}
+
 void View::PutEvent(Event event) {
     if (owner_ != nullptr) {
         owner_->PutEvent(std::move(event));

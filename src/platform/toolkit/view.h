@@ -102,6 +102,12 @@ class View {
     virtual void GetEvent(Event& event);
     // Puts an event back, to be fetched next.
     virtual void PutEvent(Event event);
+    // Follows the mouse while a button is held: fetches events until one of `mask` or the
+    // release of the button arrives, and answers whether it was not the release. A view that
+    // answers a drag calls it in a loop from its press.
+    bool MouseEvent(Event& event, EventMask mask);
+    // Whether a screen position lies inside the view.
+    bool MouseInView(Point where) const { return GetExtent().Contains(MakeLocal(where)); }
 
     // The modal loop of a view run by Group::ExecView; a plain view answers kCmdCancel at once.
     virtual std::uint16_t Execute();

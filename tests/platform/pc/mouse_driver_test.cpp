@@ -73,6 +73,13 @@ TEST_F(MouseDriverTest, ACellThatTheProgramRedrewUnderTheCursorKeepsTheProgramsD
     EXPECT_EQ(text.At(4, 4), drawn);
 }
 
+TEST_F(MouseDriverTest, TheCursorWaitsForTheFirstMove) {
+    mouse.ShowCursor();
+    EXPECT_EQ(text.At(12, 40), kPainted);
+    mouse.MoveToCell(40, 12);
+    EXPECT_EQ(text.At(12, 40), kUnderCursor);
+}
+
 TEST_F(MouseDriverTest, MasksOfTheProgramShapeTheCursor) {
     mouse.MoveToCell(0, 0);
     mouse.SetTextCursor(0x0000, 0x4FDB);
