@@ -27,6 +27,7 @@ InputLine::InputLine(Rect bounds, std::size_t maxLength) : View(bounds), maxLeng
     SetOption(ViewOption::Selectable, true);
     SetCursor(1, 0);
     ShowCursor();
+    SetEventMask(GetEventMask() | kMouseDownEvents);
 }
 
 void InputLine::SetText(std::string text) {
@@ -68,7 +69,27 @@ void InputLine::Draw() {
     SetCursor(static_cast<int>(position_ - first_) + 1, 0);
 }
 
+// A click puts the cursor before the character clicked (after the text when past its end) and
+// drops the selection; a click on an arrow scrolls the text by one.
+void InputLine::PlaceCursorAt(Point local) {
+    const int column = local.x - 1;
+    const int shown = static_cast<int>(text_.size() - std::min(first_, text_.size()));
+    position_ = first_ + static_cast<std::size_t>(std::clamp(column, 0, shown));
+    if (column < 0 && CanScrollLeft()) {
+        position_ = first_ - 1;
+    }
+    selectFirst_ = 0;
+    selectLast_ = 0;
+}
+
 bool InputLine::HandleEvent(Event& event) {
+    if (event.what == EventKind::MouseDown) {
+        PlaceCursorAt(MakeLocal(event.mouse.where));
+        Scroll();
+        DrawView();
+        event.Clear();
+        return true;
+    }
     if (event.what != EventKind::KeyDown || !GetState(ViewState::Selected) || !EditWithKey(event)) {
         return false;
     }

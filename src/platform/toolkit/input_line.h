@@ -37,6 +37,7 @@ class InputLine : public View {
     void Type(char character);
     void DeleteSelection();
     void SelectAll(bool enable);
+    void PlaceCursorAt(Point local);
     // Keeps the cursor in the visible part of the text.
     void Scroll();
     bool CanScrollLeft() const { return first_ > 0; }

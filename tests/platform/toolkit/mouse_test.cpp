@@ -10,6 +10,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/commands.h"
 #include "platform/toolkit/dialog.h"
+#include "platform/toolkit/input_line.h"
 #include "platform/toolkit/key_codes.h"
 #include "platform/toolkit/list_box.h"
 #include "platform/toolkit/radio_buttons.h"
@@ -195,6 +196,18 @@ TEST_F(MouseDialogTest, ADoubleClickInTheListIsEnter) {
     frontEnd.Click(13, 13, true);
     EXPECT_EQ(RunDialog(*dialog), tk::kCmdOk) << "Enter presses the default button";
     EXPECT_EQ(list->FocusedItem(), 1);
+}
+
+TEST_F(MouseDialogTest, AClickInAnInputLinePutsTheCursorThereAndTypingGoesThere) {
+    auto& line = dialog->Insert(std::make_unique<tk::InputLine>(tk::Rect(24, 3, 36, 4), 20));
+    line.SetText("ABCDEF");
+    frontEnd.Click(37, 8);  // before "C"
+    frontEnd.Key('x');
+    frontEnd.Click(45, 8);  // past the end
+    frontEnd.Key('y');
+    frontEnd.Key(tk::kKeyEsc);
+    RunDialog(*dialog);
+    EXPECT_EQ(line.Text(), "ABxCDEFy");
 }
 
 TEST_F(MouseDialogTest, TheCursorInvertsItsCellAndGivesItBackWhenItMovesOn) {
