@@ -34,10 +34,10 @@ constexpr std::uint8_t kCtrl = 0x04;
 constexpr std::uint8_t kAlt = 0x08;
 
 ScriptStep Key(std::uint16_t code, std::uint8_t flags = 0) {
-    return {flags, code};
+    return {flags, code, std::nullopt};
 }
 ScriptStep Flags(std::uint8_t flags) {
-    return {flags, std::nullopt};
+    return {flags, std::nullopt, std::nullopt};
 }
 ScriptStep Mouse(MouseStep::Action action, int column, int row, std::uint8_t button = 0,
                  std::uint8_t flags = 0, bool doubleClick = false) {
