@@ -28,9 +28,18 @@ void ReadSwitchesAndName(const dos::Dos& dos) {
             ViewRequested = true;
         } else {
             CommandLineFile = UpperCase866(parameters[i]);
-            CommandLineFileAsTyped = word;
+            CommandLineFileAsTyped = ShownName(typed[i]);
         }
     }
+}
+
+// An existing file that gives no font: one that could not be read whole, or one of no valid
+// format.
+[[noreturn]] void RefuseUnloadedFont(dos::Dos& dos, const FontError& error) {
+    if (error.kind == FontErrorKind::FileError) {
+        CommandLineError(dos, "File " + CommandLineFileAsTyped + ". Read error.");
+    }
+    CommandLineError(dos, "File " + CommandLineFileAsTyped + ". No valid format.");
 }
 
 // Returns only for a file that can be loaded as a font; every other outcome ends the program.
@@ -40,17 +49,20 @@ void ValidateFontFile(dos::Dos& dos) {
         CommandLineError(dos, CommandLineFileAsTyped + " not found.");
     }
     if (!CanLoadFontFile(dos, CommandLineFile)) {
-        CommandLineError(dos, "File " + CommandLineFileAsTyped + ". No valid format.");
+        const FontResult<FontFileContents> font = LoadFontFile(dos, CommandLineFile);
+        RefuseUnloadedFont(dos, font ? FontError{} : font.Error());
     }
 }
 
-// A file that passed both tests and still cannot be read whole is reported like one that
-// cannot be opened: a half-read font is never installed. A console font gives its first 256
-// glyphs.
+// A file that passed both tests and still gives no font has gone, failed to be read whole or
+// changed: a half-read font is never installed. A console font gives its first 256 glyphs.
 FontImage ReadCommandLineFont(dos::Dos& dos) {
     const FontResult<FontFileContents> font = LoadFontFile(dos, CommandLineFile);
     if (!font) {
-        CommandLineError(dos, CommandLineFileAsTyped + " not found.");
+        if (!FileExists(dos, CommandLineFile)) {
+            CommandLineError(dos, CommandLineFileAsTyped + " not found.");
+        }
+        RefuseUnloadedFont(dos, font.Error());
     }
     return font->image;
 }

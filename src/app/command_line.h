@@ -14,7 +14,8 @@ namespace korvelin {
 // empty when none was named. It is the DOS name that opens the file, which for a host path is
 // not what the user typed.
 extern std::string CommandLineFile;
-// The same parameter as the user typed it, upper-cased: the name every message about it shows.
+// The same parameter as the user typed it, upper-cased when its name is an 8.3 name, as typed
+// when it is a long one: the name every message about it shows.
 extern std::string CommandLineFileAsTyped;
 extern bool InstallRequested;
 extern bool ViewRequested;

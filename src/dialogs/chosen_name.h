@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 class Dos;
@@ -10,13 +11,26 @@ class Dos;
 
 namespace korvelin {
 
-// The typed text, blanks around it dropped, as a full upper-case path: relative to `directory`
-// (the browsed one, ending in "\") unless it starts with "\" or a drive. What it leaves out is
-// taken from `wildcard`: nothing typed is the directory with the wildcard, a missing name is the
-// wildcard's name, and a name without an extension gets the wildcard's extension, whose "?" and
-// "*" are dropped unless the name is a pattern itself (MYFONT with "*.F*" is MYFONT.F, with "*.*"
-// MYFONT followed by a lone dot, which DOS reads as no extension). A name that is a directory
-// stays as it is. The path is never cut; the dialog refuses one that is too long.
+// A path taken apart at its last "\", "/" or drive colon: the directory, separator included, and
+// the long name after it, uncut.
+struct LongPathParts {
+    std::string directory;
+    std::string name;
+};
+LongPathParts SplitLongPath(std::string_view path);
+
+// The patterns of a wildcard list ("*.F*;*.PSF*;*.GZ"), empty ones left out.
+std::vector<std::string> WildcardPatterns(std::string_view wildcards);
+
+// The typed text, blanks around it dropped, as a full path by long names: relative to `directory`
+// (the browsed one, ending in "\") unless it starts with "\" or a drive, each existing component
+// as DOS shows it (so "lat2-terminus16.psf.gz" gives the disk's "Lat2-Terminus16.psf.gz", "a8.fnt"
+// gives "A8.FNT"). Nothing typed, or a directory ending in "\", is the directory with the
+// wildcard list; a pattern stays a pattern. A name without a dot that names nothing takes the
+// extension of a pattern of `wildcard` ("*.F*" gives "a8" the extension of A8.FNT) when exactly
+// one file matches so; else, when the wildcard is one pattern with a fixed extension ("*.FNT",
+// "*.psf.gz"), it takes that; else it stays as typed. A path whose directory does not exist is
+// given as typed; the path is never cut, the dialog refuses one that is too long.
 std::string ResolveChosenName(dos::Dos& dos, std::string_view text, std::string_view directory,
                               std::string_view wildcard);
 

@@ -8,8 +8,8 @@
 
 namespace korvelin {
 
-// One file or directory of the browsed directory, under its 8.3 name as DOS reports it (a long
-// host name appears under its alias).
+// One file or directory of the browsed directory, under its long name as DOS reports it (an 8.3
+// name in upper case, a name the code page cannot show by its alias).
 struct DirEntry {
     std::uint8_t attributes = 0;  // DOS attribute bits
     std::string name;

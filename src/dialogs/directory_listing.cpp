@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/chosen_name.h"
 #include "platform/dos/dos.h"
 
 namespace korvelin {
@@ -12,16 +13,19 @@ namespace {
 constexpr std::uint8_t kFileMask = dos::attr::kReadOnly | dos::attr::kArchive;
 constexpr std::size_t kRootLength = 3;  // "X:\"
 
-bool IsDirectory(const dos::SearchRecord& found) {
+bool IsDirectory(const dos::LongSearchRecord& found) {
     return (found.attributes & dos::attr::kDirectory) != 0;
 }
 
-void AddFiles(dos::Dos& dos, std::string_view mask, DirEntryList& list) {
-    dos::SearchRecord found;
-    for (dos::Status status = dos.FindFirst(mask, kFileMask, found); status.Ok();
-         status = dos.FindNext(found)) {
-        if (!IsDirectory(found)) {
-            list.Insert({found.attributes, found.name});
+// The files of each pattern of the list; a file two patterns match is the same entry once.
+void AddFiles(dos::Dos& dos, const LongPathParts& mask, DirEntryList& list) {
+    for (const std::string& pattern : WildcardPatterns(mask.name)) {
+        dos::LongSearchRecord found;
+        for (dos::Status status = dos.LongFindFirst(mask.directory + pattern, kFileMask, found);
+             status.Ok(); status = dos.LongFindNext(found)) {
+            if (!IsDirectory(found)) {
+                list.Insert({found.attributes, found.longName});
+            }
         }
     }
 }
@@ -29,11 +33,11 @@ void AddFiles(dos::Dos& dos, std::string_view mask, DirEntryList& list) {
 // "." and ".." are left out here; the parent is added for every directory below a root, also
 // when its own directory cannot be read.
 void AddDirectories(dos::Dos& dos, const std::string& directory, DirEntryList& list) {
-    dos::SearchRecord found;
-    for (dos::Status status = dos.FindFirst(directory + "*.*", dos::attr::kDirectory, found);
-         status.Ok(); status = dos.FindNext(found)) {
-        if (IsDirectory(found) && !found.name.starts_with('.')) {
-            list.Insert({found.attributes, found.name});
+    dos::LongSearchRecord found;
+    for (dos::Status status = dos.LongFindFirst(directory + "*", dos::attr::kDirectory, found);
+         status.Ok(); status = dos.LongFindNext(found)) {
+        if (IsDirectory(found) && !found.longName.starts_with('.')) {
+            list.Insert({found.attributes, found.longName});
         }
     }
     if (directory.size() > kRootLength) {
@@ -44,10 +48,13 @@ void AddDirectories(dos::Dos& dos, const std::string& directory, DirEntryList& l
 }  // namespace
 
 std::unique_ptr<DirEntryList> ReadDirEntries(dos::Dos& dos, std::string_view mask) {
-    const std::string expanded = dos.ExpandPath(mask);
+    LongPathParts parts = SplitLongPath(mask);
+    if (const dos::Result<std::string> full = dos.LongFullPath(parts.directory + ".\\")) {
+        parts.directory = *full;
+    }
     auto list = std::make_unique<DirEntryList>();
-    AddFiles(dos, expanded, *list);
-    AddDirectories(dos, dos::Dos::SplitPath(expanded).directory, *list);
+    AddFiles(dos, parts, *list);
+    AddDirectories(dos, parts.directory, *list);
     return list;
 }
 

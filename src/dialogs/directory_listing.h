@@ -12,10 +12,11 @@ class Dos;
 
 namespace korvelin {
 
-// The entries the file dialog shows for `mask` (a path whose last part is a wildcard, expanded
-// against DOS's current directory): the files that match it, neither hidden nor system; every
-// directory, whatever the mask, except those whose names start with "."; and ".." below a root.
-// A directory that cannot be read gives no files and no directories.
+// The entries the file dialog shows for `mask` (a path whose last part is a list of wildcards
+// separated by ";", expanded against DOS's current directory), each by its long name: the files
+// that match one of the wildcards, neither hidden nor system; every directory, whatever the mask,
+// except those whose names start with "."; and ".." below a root. A directory that cannot be
+// read gives no files and no directories.
 std::unique_ptr<DirEntryList> ReadDirEntries(dos::Dos& dos, std::string_view mask);
 
 }  // namespace korvelin

@@ -37,6 +37,7 @@ constexpr std::string_view kOkTitle = "Готово"_866;
 constexpr std::string_view kCancelTitle = "Откат"_866;
 constexpr std::string_view kInvalidFileName = "Неверное имя файла."_866;
 constexpr std::string_view kInvalidDirectory = "Неверное устройство или каталог."_866;
+constexpr std::string_view kNameTooLong = "Слишком длинное имя."_866;
 
 constexpr std::uint16_t kErrorBox = mbError | mbCancel;
 
@@ -45,6 +46,13 @@ std::string WithSeparator(std::string directory) {
         directory.push_back('\\');
     }
     return directory;
+}
+
+// A directory that exists but cannot be read would show an empty list as if it held nothing.
+bool CanBeListed(dos::Dos& dos, const std::string& directory) {
+    dos::LongSearchRecord found;
+    const dos::Status status = dos.LongFindFirst(directory + "*", dos::attr::kDirectory, found);
+    return status.Ok() || status.ErrorCode() == dos::Error::NoMoreFiles;
 }
 
 std::string Cut(std::string text, std::size_t length) {
@@ -59,9 +67,9 @@ std::string Cut(std::string text, std::size_t length) {
 FileChooser::FileChooser(std::string wildcard, std::string title, std::uint16_t helpContext)
     : AppDialog(kBounds, std::move(title)),
       dos_(*Views().dos),
-      wildcard_(Cut(std::move(wildcard), kMaxPathLength)),
+      wildcard_(Cut(std::move(wildcard), dos::kMaxLongPath)),
       // Expanding nothing gives DOS's current directory of the current drive.
-      directory_(WithSeparator(dos_.ExpandPath(""))) {
+      directory_(WithSeparator(LongPathOf(dos_, dos_.ExpandPath("")))) {
     SetHelpCtx(helpContext);
     nameLine_ = &Insert(std::make_unique<NameLine>(kNameLineBounds, wildcard_));
     nameLine_->SetText(wildcard_);
@@ -107,15 +115,19 @@ bool FileChooser::Valid(std::uint16_t command) {
     }
     const std::string name = ChosenName();
     if (HasWildcard(name)) {
-        dos::PathParts parts = dos::Dos::SplitPath(name);
-        Browse(std::move(parts.directory), parts.name + parts.extension, command);
+        LongPathParts parts = SplitLongPath(name);
+        Browse(std::move(parts.directory), std::move(parts.name), command);
         return false;
     }
-    if (IsDirectory(dos_, name)) {
-        Browse(name + "\\", wildcard_, command);
+    if (IsPathValid(dos_, name)) {
+        Browse(WithSeparator(name), wildcard_, command);
         return false;
     }
-    if (name.size() <= kMaxPathLength && IsValidFileName(dos_, name)) {
+    if (name.size() > dos::kMaxLongPath) {
+        MessageBox(kNameTooLong, kErrorBox);
+        return false;
+    }
+    if (IsValidFileName(dos_, name)) {
         return true;
     }
     MessageBox(kInvalidFileName, kErrorBox);
@@ -135,9 +147,14 @@ void FileChooser::Browse(std::string directory, std::string wildcard, std::uint1
 }
 
 // The list's mask must stay a path the dialog could hand back whole, so a directory whose path
-// with the wildcard is longer than that is refused as one that cannot be browsed.
+// with the wildcard is longer than that is refused as too long.
 bool FileChooser::ConfirmDirectory(const std::string& directory, const std::string& wildcard) {
-    if (directory.size() + wildcard.size() <= kMaxPathLength && IsPathValid(dos_, directory)) {
+    if (directory.size() + wildcard.size() > dos::kMaxLongPath) {
+        MessageBox(kNameTooLong, kErrorBox);
+        nameLine_->Select();
+        return false;
+    }
+    if (IsPathValid(dos_, directory) && CanBeListed(dos_, directory)) {
         return true;
     }
     MessageBox(kInvalidDirectory, kErrorBox);

@@ -23,13 +23,15 @@ inline constexpr std::uint16_t CmdChooserInit = 803;
 // It starts in DOS's current directory with the caller's wildcard and from then on browses by a
 // directory of its own: DOS's current drive and directory never change.
 //
+// Names are long names: the list shows each entry by its long name, the name line takes long
+// names, blanks included, and the wildcard may be a list separated by ";" ("*.F*;*.PSF*;*.GZ").
 // Run it with RunDialog or RunDialogCentred, handing in a record of one std::string (the name
-// line's text, an empty one from every caller). Answer CmdOk leaves the chosen file's full
-// upper-case path in that field, at most 79 characters. A typed wildcard, or a directory typed
+// line's text, an empty one from every caller). Answer CmdOk leaves the chosen file's full path
+// by long names in that field, at most 255 characters. A typed wildcard, or a directory typed
 // or picked, changes the list and keeps the dialog open, and so does an empty name (which takes
 // the user to the list); a directory, drive or path the dialog cannot browse, or a name that is
-// no file name or would make a path longer than 79 characters, is refused with a message box.
-// A caller that keeps the dialog can read the wildcard it ended with.
+// no file name, is refused with a message box, and so is a path longer than 255 characters
+// ("Слишком длинное имя."). A caller that keeps the dialog can read the wildcard it ended with.
 class FileChooser : public AppDialog {
   public:
     FileChooser(std::string wildcard, std::string title, std::uint16_t helpContext);

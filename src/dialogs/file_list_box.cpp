@@ -9,6 +9,9 @@ namespace korvelin {
 namespace {
 
 constexpr int kColumns = 3;
+// Ends a name cut to its column: a control character, which no file name holds, drawn as a
+// triangle pointing on.
+constexpr char kCutMark = '\x10';
 
 }  // namespace
 
@@ -26,12 +29,28 @@ std::string FileListBox::GetText(int item, std::size_t maxLength) const {
     }
     const DirEntry& entry = entries_->At(static_cast<std::size_t>(item));
     std::string text = entry.IsDirectory() ? entry.name + "\\" : entry.name;
-    return text.substr(0, maxLength);
+    if (text.size() > maxLength && maxLength > 0) {
+        text.resize(maxLength - 1);
+        text += kCutMark;
+    }
+    return text;
 }
 
 void FileListBox::FocusItem(int item) {
     tk::ListBox::FocusItem(item);
-    if (entries_ != nullptr && static_cast<std::size_t>(item) < entries_->Count()) {
+    TellFocusedEntry();
+}
+
+void FileListBox::SetState(tk::ViewState flag, bool enable) {
+    tk::ListBox::SetState(flag, enable);
+    if (flag == tk::ViewState::Selected && enable) {
+        TellFocusedEntry();
+    }
+}
+
+void FileListBox::TellFocusedEntry() {
+    const int item = FocusedItem();
+    if (entries_ != nullptr && item >= 0 && static_cast<std::size_t>(item) < entries_->Count()) {
         const DirEntry* entry = &entries_->At(static_cast<std::size_t>(item));
         tk::Message(Owner(), tk::EventKind::Broadcast, CmdEntryFocused, entry);
     }

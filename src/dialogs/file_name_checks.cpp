@@ -3,29 +3,19 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/dos/dos.h"
+#include "dialogs/chosen_name.h"
+#include "platform/dos/long_names.h"
 
 namespace korvelin {
 
 namespace {
 
-constexpr std::string_view kForbiddenInNames = ";,=+<>|\"[] ";
+constexpr std::uint8_t kEveryEntry = dos::attr::kReadOnly | dos::attr::kHidden |
+                                     dos::attr::kSystem | dos::attr::kDirectory |
+                                     dos::attr::kArchive;
 
 // "X:\" is three characters; anything longer names a directory below a root.
 constexpr std::size_t kRootLength = 3;
-
-// The directory part up to and including the last "\", and the name before its last dot, both
-// uncut: a forbidden character past the eighth one still counts.
-struct NameParts {
-    std::string_view directory;
-    std::string_view stem;
-};
-
-NameParts TakeApart(std::string_view name) {
-    const std::size_t directoryEnd = dos::Dos::SplitPath(name).directory.size();
-    const std::string_view rest = name.substr(directoryEnd);
-    return {name.substr(0, directoryEnd), rest.substr(0, rest.rfind('.'))};
-}
 
 }  // namespace
 
@@ -39,24 +29,52 @@ bool IsDriveValid(const dos::Dos& dos, char letter) {
     return dos.CurrentDirectory(static_cast<std::uint8_t>(drive + 1)).Ok();
 }
 
+std::optional<dos::LongSearchRecord> FindEntry(dos::Dos& dos, std::string_view fullPath) {
+    const std::string name = SplitLongPath(fullPath).name;
+    if (name.empty() || HasWildcard(name)) {
+        return std::nullopt;
+    }
+    // The search matches without regard to case, so it may find a case twin first.
+    dos::LongSearchRecord found;
+    for (dos::Status status = dos.LongFindFirst(fullPath, kEveryEntry, found); status.Ok();
+         status = dos.LongFindNext(found)) {
+        if (found.longName == name) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsPathValid(dos::Dos& dos, std::string_view path) {
-    std::string expanded = dos.ExpandPath(path);
-    if (HasWildcard(expanded)) {
+    if (HasWildcard(path)) {
         return false;
     }
-    if (expanded.size() <= kRootLength) {
-        return IsDriveValid(dos, expanded.front());
+    const dos::Result<std::string> full = dos.LongFullPath(path);
+    if (!full) {
+        return false;
     }
-    if (expanded.back() == '\\') {
-        expanded.pop_back();
+    if (full->size() <= kRootLength) {
+        return IsDriveValid(dos, full->front());
     }
-    return IsDirectory(dos, expanded);
+    std::string directory = *full;
+    if (directory.back() == '\\') {
+        directory.pop_back();
+    }
+    return IsDirectory(dos, directory);
 }
 
 bool IsDirectory(dos::Dos& dos, std::string_view name) {
-    dos::SearchRecord found;
-    return dos.FindFirst(name, dos::attr::kDirectory, found).Ok() &&
-           (found.attributes & dos::attr::kDirectory) != 0;
+    const dos::Result<std::string> full = dos.LongFullPath(name);
+    if (!full) {
+        return false;
+    }
+    const std::optional<dos::LongSearchRecord> entry = FindEntry(dos, *full);
+    return entry && (entry->attributes & dos::attr::kDirectory) != 0;
+}
+
+bool IsEntry(dos::Dos& dos, std::string_view name) {
+    const dos::Result<std::string> full = dos.LongFullPath(name);
+    return full && FindEntry(dos, *full).has_value();
 }
 
 bool HasWildcard(std::string_view text) {
@@ -64,12 +82,11 @@ bool HasWildcard(std::string_view text) {
 }
 
 bool IsValidFileName(dos::Dos& dos, std::string_view name) {
-    const NameParts parts = TakeApart(name);
+    const LongPathParts parts = SplitLongPath(name);
     if (!parts.directory.empty() && !IsPathValid(dos, parts.directory)) {
         return false;
     }
-    return parts.directory.find_first_of(kForbiddenInNames) == std::string_view::npos &&
-           parts.stem.find_first_of(kForbiddenInNames) == std::string_view::npos;
+    return dos::IsLongName(parts.name);
 }
 
 }  // namespace korvelin

@@ -4,12 +4,12 @@
 
 #include "dialogs/dir_entry_list.h"
 #include "dialogs/file_list_box.h"
-#include "model/file_names.h"
+#include "platform/dos/dos.h"
 
 namespace korvelin {
 
 NameLine::NameLine(tk::Rect bounds, const std::string& wildcard)
-    : tk::InputLine(bounds, kMaxPathLength), wildcard_(wildcard) {
+    : tk::InputLine(bounds, dos::kMaxLongPath), wildcard_(wildcard) {
     SetEventMask(GetEventMask() | tk::kBroadcastEvents);
 }
 

@@ -165,7 +165,7 @@ void ExtractView::GetData(tk::DataWriter& out) {
 
 void ExtractView::SetData(tk::DataReader& in) {
     const ExtractRecord& record = in.Next<ExtractRecord>();
-    name_ = record.name.substr(0, kMaxPathLength);
+    name_ = record.name.substr(0, dos::kMaxLongPath);
     stream_ = std::make_unique<tk::BufferedFileStream>(*Views().dos, name_);
     Refill({0, record.bytesPerChar});
 }

@@ -19,7 +19,7 @@ void ReportError(std::string_view name, std::string_view what) {
 }
 
 bool CanBeOverwritten(dos::Dos& dos, std::string_view name) {
-    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::ReadWrite);
+    const dos::Result<dos::Handle> handle = dos.LongOpen(name, dos::OpenMode::ReadWrite);
     if (!handle) {
         return false;
     }
@@ -35,6 +35,11 @@ void ReportFileNotFound(std::string_view name) {
 
 void ReportWrongFormat(std::string_view shortName) {
     ReportError(shortName, " невеpного фоpмата."_866);
+}
+
+void ReportReadError(std::string_view shortName) {
+    MessageBox(std::string("Ошибка чтения файла "_866) + std::string(shortName) + ".",
+               mbError | mbCancel);
 }
 
 void ReportNotWritten(std::string_view name) {

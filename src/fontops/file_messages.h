@@ -1,5 +1,5 @@
-// The message boxes of the file commands: a missing, a wrongly sized and an unwritten file, and
-// the question before a file is overwritten.
+// The message boxes of the file commands: a missing, a wrongly sized, an unreadable and an
+// unwritten file, and the question before a file is overwritten.
 #pragma once
 
 #include <string_view>
@@ -12,6 +12,8 @@ namespace korvelin {
 void ReportFileNotFound(std::string_view name);
 // "Файл NAME.EXT невеpного фоpмата." on one line; the caller passes the short form of the name.
 void ReportWrongFormat(std::string_view shortName);
+// "Ошибка чтения файла NAME." on one line: the file opened but its bytes could not be read whole.
+void ReportReadError(std::string_view shortName);
 // "Файл NAME" then "не записан.": the file on disk is as it was before the save.
 void ReportNotWritten(std::string_view name);
 

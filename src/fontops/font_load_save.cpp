@@ -32,14 +32,30 @@ constexpr std::string_view kLoadTitle = "Загpузка фонта"_866;
 constexpr std::string_view kSaveTitle = "Сохpанение фонта"_866;
 constexpr std::string_view kLoadingFrom = "Загpузка фонта из "_866;
 constexpr std::string_view kSavingTo = "Сохpанение фонта в "_866;
-constexpr std::string_view kSaveWildcard = "*.FNT";
 
 // FontFileName of an extracted font starts with this mark; such a font has no file of its own.
 constexpr char kExtractedMark = '+';
 
 // The wildcard the load dialog opens with: the one it ended with last time, so that a wildcard
-// the user typed there is offered again.
-std::string LoadMask = "*.F*";
+// the user typed there is offered again. At first it lists every file the editor reads.
+std::string LoadMask = FontFileWildcards();
+
+// The save dialog offers the font's own format. Only PSF is offered in gzip: a new name ending in
+// ".gz" is saved as PSF in gzip.
+std::string SaveWildcardFor(FontFileFormat format) {
+    switch (format.kind) {
+        case FontFormat::Psf1:
+        case FontFormat::Psf2:
+            return format.gzipped ? "*.psf.gz" : "*.psf";
+        case FontFormat::PngSheet:
+            return "*.png";
+        case FontFormat::Bdf:
+            return "*.bdf";
+        case FontFormat::Raw:
+            break;
+    }
+    return "*.FNT";
+}
 
 // The font in the file, when it is still one the program takes and every byte of it could be
 // read. The busy notice stands while it is read.
@@ -56,14 +72,16 @@ DocumentState LoadedDocument(const std::string& name, FontFileContents& font) {
     return {name, false, font.format, std::move(font.consoleExtras)};
 }
 
-// A file that cannot be read is missing; one that can is no font of a valid size, or could not
-// be read whole.
-void ReportRefusedFont(dos::Dos& dos, const std::string& name, std::string_view notFoundName,
-                       std::string_view wrongFormatName) {
-    if (FileExists(dos, name)) {
-        ReportWrongFormat(wrongFormatName);
-    } else {
+// A file that cannot be opened is missing; one that can either failed to be read whole (the
+// load's error is a file error) or is no font of a valid size.
+void ReportRefusedFont(dos::Dos& dos, const std::string& name, const FontError& error,
+                       std::string_view notFoundName, std::string_view shownName) {
+    if (!FileExists(dos, name)) {
         ReportFileNotFound(notFoundName);
+    } else if (error.kind == FontErrorKind::FileError) {
+        ReportReadError(shownName);
+    } else {
+        ReportWrongFormat(shownName);
     }
 }
 
@@ -126,7 +144,8 @@ void LoadStartupFont(FontWorkspace& workspace) {
     if (!font) {
         // The file vanished, or changed its size, between the command line's tests and the load.
         // The message names it as the user typed it.
-        ReportRefusedFont(dos, CommandLineFile, CommandLineFileAsTyped, CommandLineFileAsTyped);
+        ReportRefusedFont(dos, CommandLineFile, font.Error(), CommandLineFileAsTyped,
+                          CommandLineFileAsTyped);
         return;
     }
     workspace.ReplaceFont(font->image, font->height, LoadedDocument(CommandLineFile, *font));
@@ -140,7 +159,10 @@ void LoadFont(FontWorkspace& workspace) {
     dos::Dos& dos = *Views().dos;
     // A file that could not be loaded is refused before the working font is offered for saving.
     if (!CanLoadFontFile(dos, name)) {
-        ReportRefusedFont(dos, name, name, ShortFileName(dos, name));
+        // The test only looks; the load itself tells a read error from a wrong format.
+        const FontResult<FontFileContents> font = LoadFontFile(dos, name);
+        ReportRefusedFont(dos, name, font ? FontError{} : font.Error(), name,
+                          ShortFileName(dos, name));
         return;
     }
     if (!workspace.QuerySave()) {
@@ -148,7 +170,7 @@ void LoadFont(FontWorkspace& workspace) {
     }
     FontResult<FontFileContents> font = ReadWholeFont(workspace, dos, name);
     if (!font) {
-        ReportRefusedFont(dos, name, name, ShortFileName(dos, name));
+        ReportRefusedFont(dos, name, font.Error(), name, ShortFileName(dos, name));
         return;
     }
     workspace.ReplaceFont(font->image, font->height, LoadedDocument(name, *font));
@@ -157,19 +179,19 @@ void LoadFont(FontWorkspace& workspace) {
 bool SaveFont(FontWorkspace& workspace) {
     const std::string ownFile = workspace.FontFileName();
     if (ownFile.empty() || ownFile.front() == kExtractedMark) {
-        return WriteFontTo(workspace, AskSaveName(), std::string());
+        return WriteFontTo(workspace, AskSaveName(workspace.Document().fileFormat), std::string());
     }
     return WriteFontTo(workspace, ownFile, ownFile);
 }
 
 void SaveFontAs(FontWorkspace& workspace) {
-    (void)WriteFontTo(workspace, AskSaveName(), std::string());
+    (void)WriteFontTo(workspace, AskSaveName(workspace.Document().fileFormat), std::string());
 }
 
-std::string AskSaveName() {
+std::string AskSaveName(FontFileFormat format) {
     tk::DataRecord record{std::string()};
-    auto chooser = std::make_unique<FileChooser>(std::string(kSaveWildcard),
-                                                 std::string(kSaveTitle), HcFileDialog);
+    auto chooser = std::make_unique<FileChooser>(SaveWildcardFor(format), std::string(kSaveTitle),
+                                                 HcFileDialog);
     if (RunDialogCentred(std::move(chooser), &record) != CmdOk) {
         return {};
     }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "model/console_font_file.h"
+
 namespace korvelin {
 
 class FontWorkspace;
@@ -27,7 +29,8 @@ bool SaveFont(FontWorkspace& workspace);
 // comes even for the font's own file. Cancelled or failed, the font keeps its name and mark.
 void SaveFontAs(FontWorkspace& workspace);
 
-// The name chosen in the font's save dialog; empty when the dialog was not confirmed.
-std::string AskSaveName();
+// The name chosen in the font's save dialog, which offers files of the font's format; empty when
+// the dialog was not confirmed.
+std::string AskSaveName(FontFileFormat format);
 
 }  // namespace korvelin

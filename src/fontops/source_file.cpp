@@ -8,7 +8,7 @@ namespace {
 
 bool ReplaceWithText(dos::Dos& dos, std::string_view name, const std::string& text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return dos.ReplaceFile(name, std::span(bytes, text.size())).Ok();
+    return dos.LongReplaceFile(name, std::span(bytes, text.size())).Ok();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct FileLook {
 
 FileLook LookAtFile(dos::Dos& dos, std::string_view name) {
     FileLook look;
-    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
+    const dos::Result<dos::Handle> handle = dos.LongOpen(name, dos::OpenMode::Read);
     if (!handle) {
         look.bytes = FileError(handle.ErrorCode());
         return look;
@@ -119,7 +119,7 @@ FontStatus SaveFontFile(dos::Dos& dos, std::string_view name, const FontFileCont
     if (!encoded) {
         return encoded.Error();
     }
-    if (const dos::Status written = dos.ReplaceFile(name, encoded->bytes); !written) {
+    if (const dos::Status written = dos.LongReplaceFile(name, encoded->bytes); !written) {
         return FontError{FontErrorKind::FileError, "cannot write the file", written.ErrorCode()};
     }
     return FontDone{};

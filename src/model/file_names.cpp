@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/dos/short_names.h"
 #include "platform/pc/cp866.h"
 
 namespace korvelin {
@@ -12,10 +13,16 @@ std::string_view Cut(std::string_view text, std::size_t length) {
     return text.substr(0, std::min(text.size(), length));
 }
 
+// What follows the last "\", "/" or drive colon.
+std::string_view LastComponent(std::string_view path) {
+    const std::size_t separator = path.find_last_of("\\/:");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
 }  // namespace
 
 bool FileExists(dos::Dos& dos, std::string_view name) {
-    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
+    const dos::Result<dos::Handle> handle = dos.LongOpen(name, dos::OpenMode::Read);
     if (!handle) {
         return false;
     }
@@ -40,9 +47,24 @@ std::string CurrentDirectory(const dos::Dos& dos) {
 }
 
 std::string ShortFileName(const dos::Dos& dos, std::string_view name) {
-    const std::string fullPath = dos.ExpandPath(name);
-    const dos::PathParts parts = dos::Dos::SplitPath(fullPath);
-    return std::string(Cut(UpperCase866(parts.name + parts.extension), kMaxPathLength));
+    const dos::Result<std::string> fullPath = dos.LongFullPath(name);
+    if (!fullPath) {
+        return ShownName(LastComponent(name));
+    }
+    return std::string(LastComponent(*fullPath));
+}
+
+std::string ShownName(std::string_view name) {
+    const std::string_view last = LastComponent(name);
+    if (!dos::IsShortName(UpperCase866(last))) {
+        return std::string(name);
+    }
+    return UpperCase866(name);
+}
+
+std::string LongPathOf(const dos::Dos& dos, std::string_view name) {
+    const dos::Result<std::string> fullPath = dos.LongFullPath(name);
+    return fullPath ? *fullPath : std::string(name);
 }
 
 std::string UpperCase866(std::string_view text) {

@@ -20,8 +20,18 @@ bool FileExists(dos::Dos& dos, std::string_view name);
 // "X:\PATH\" of the current drive, always ending in a backslash, at most 79 characters.
 std::string CurrentDirectory(const dos::Dos& dos);
 
-// NAME.EXT of a path, upper-cased, for status texts and headers: C:\FONTS\MY.FNT gives MY.FNT.
+// The name part of a path as the program shows it in status texts, headers and messages: an
+// existing file's name as DOS's long-name services show it (an 8.3 name upper-cased, a long one
+// as on disk: C:\FONTS\my.fnt gives MY.FNT, Z:\USR\LAT2-T~1.GZ gives Lat2-Terminus16.psf.gz), any
+// other as ShownName gives it.
 std::string ShortFileName(const dos::Dos& dos, std::string_view name);
+
+// A name as typed, shown the way DOS would show it: upper-cased when its last component is an
+// 8.3 name, as it is when that is a long name.
+std::string ShownName(std::string_view name);
+
+// The full path by long names of a file or directory, or `name` itself when DOS cannot give one.
+std::string LongPathOf(const dos::Dos& dos, std::string_view name);
 
 // Latin a-z and Cyrillic а-я become upper case; every other byte, ё included, stays.
 std::string UpperCase866(std::string_view text);

@@ -29,7 +29,7 @@ bool ReadGlyphRows(dos::Dos& dos, dos::Handle handle, FontImage& image, CharHeig
 }  // namespace
 
 FontFileSize GetFontFileHeight(dos::Dos& dos, std::string_view name) {
-    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
+    const dos::Result<dos::Handle> handle = dos.LongOpen(name, dos::OpenMode::Read);
     if (!handle) {
         return {};
     }
@@ -58,7 +58,7 @@ bool ReadFontFile(dos::Dos& dos, std::string_view name, FontImage& image, CharHe
         return false;
     }
     image.Clear();
-    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
+    const dos::Result<dos::Handle> handle = dos.LongOpen(name, dos::OpenMode::Read);
     if (!handle) {
         return false;
     }
@@ -78,7 +78,7 @@ bool WriteFontFile(dos::Dos& dos, std::string_view name, const FontImage& image,
     for (const GlyphSlot& slot : image.slots) {
         contents.insert(contents.end(), slot.begin(), slot.begin() + height);
     }
-    return dos.ReplaceFile(name, contents).Ok();
+    return dos.LongReplaceFile(name, contents).Ok();
 }
 
 }  // namespace korvelin

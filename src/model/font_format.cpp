@@ -92,6 +92,32 @@ std::string ExtensionOf(std::string_view name) {
     return dot == std::string_view::npos ? std::string() : Lower(base.substr(dot));
 }
 
+std::string FontFileWildcards() {
+    std::string wildcards;
+    for (std::size_t first = 0; first < kFormatExtensions.size();) {
+        // The extensions of one format, and the part they share: ".f" of .fnt, .f08, .f14, .f16.
+        std::size_t end = first + 1;
+        std::string_view shared = kFormatExtensions[first].word;
+        while (end < kFormatExtensions.size() &&
+               kFormatExtensions[end].format == kFormatExtensions[first].format) {
+            const std::string_view next = kFormatExtensions[end].word;
+            std::size_t common = 0;
+            while (common < shared.size() && common < next.size() &&
+                   shared[common] == next[common]) {
+                ++common;
+            }
+            shared = shared.substr(0, common);
+            ++end;
+        }
+        std::string pattern = "*" + std::string(shared) + (end - first > 1 ? "*" : "");
+        std::transform(pattern.begin(), pattern.end(), pattern.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        wildcards += pattern + ";";
+        first = end;
+    }
+    return wildcards + "*.GZ";
+}
+
 FontFileFormat SaveFormatForName(std::string_view name,
                                  const std::optional<ConsoleFontExtras>& extras) {
     const PsfVersion version = extras ? extras->version : PsfVersion::Psf2;

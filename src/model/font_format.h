@@ -39,6 +39,10 @@ FontFormat PsfFormat(PsfVersion version);
 // "\": ".fnt" of "C:\FONTS\A.FNT", "" of a name without one.
 std::string ExtensionOf(std::string_view name);
 
+// Every file the editor reads as one list of wildcards for the file dialog, a wildcard for the
+// extensions of each format and one for gzip: "*.F*;*.PSF*;*.PNG;*.BDF;*.GZ".
+std::string FontFileWildcards();
+
 // The format a font takes in a file the editor saves it to under a new name: PSF for NAME.PSF,
 // PSF in gzip for NAME.GZ (a .psf.gz file, seen through its DOS alias), a PNG sheet or BDF for
 // .PNG and .BDF, raw for any other name. The PSF version is that of the console font the

@@ -61,17 +61,24 @@ std::optional<std::size_t> ReadUpTo(dos::Dos& dos, dos::Handle handle,
 }  // namespace
 
 std::optional<SampleText> ReadSampleText(dos::Dos& dos, std::string_view name) {
-    const dos::Result<dos::Handle> handle = dos.Open(name, dos::OpenMode::Read);
+    return ReadSampleFile(dos, name).text;
+}
+
+SampleRead ReadSampleFile(dos::Dos& dos, std::string_view name) {
+    const dos::Result<dos::Handle> handle = dos.LongOpen(name, dos::OpenMode::Read);
     if (!handle) {
-        return std::nullopt;
+        return {};
     }
     SampleText text{};
     const std::optional<std::size_t> read = ReadUpTo(dos, *handle, text);
     (void)dos.Close(*handle);
-    if (!read || *read != text.size()) {
-        return std::nullopt;
+    if (!read) {
+        return {std::nullopt, true};
     }
-    return text;
+    if (*read != text.size()) {
+        return {};
+    }
+    return {text, false};
 }
 
 void LoadSampleFile(SampleTextView& panel) {
@@ -84,12 +91,16 @@ void LoadSampleFile(SampleTextView& panel) {
         ReportFileNotFound(name);
         return;
     }
-    const std::optional<SampleText> text = ReadSampleText(dos, name);
-    if (!text) {
+    const SampleRead read = ReadSampleFile(dos, name);
+    if (read.readFailed) {
+        ReportReadError(ShortFileName(dos, name));
+        return;
+    }
+    if (!read.text) {
         ReportWrongFormat(ShortFileName(dos, name));
         return;
     }
-    panel.SetText(*text);
+    panel.SetText(*read.text);
 }
 
 void SaveSampleFile(const SampleTextView& panel) {
@@ -98,7 +109,7 @@ void SaveSampleFile(const SampleTextView& panel) {
     if (name.empty() || !ConfirmOverwrite(dos, name)) {
         return;
     }
-    if (!dos.ReplaceFile(name, panel.Text()).Ok()) {
+    if (!dos.LongReplaceFile(name, panel.Text()).Ok()) {
         ReportNotWritten(name);
     }
 }

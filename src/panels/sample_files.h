@@ -15,6 +15,13 @@ class SampleTextView;
 // The first 336 bytes of the file, when it opens and that many can be read.
 std::optional<SampleText> ReadSampleText(dos::Dos& dos, std::string_view name);
 
+// The same, telling also whether a read failed (a read error, not a file too short).
+struct SampleRead {
+    std::optional<SampleText> text;
+    bool readFailed = false;
+};
+SampleRead ReadSampleFile(dos::Dos& dos, std::string_view name);
+
 // Ctrl-F3: the first 336 bytes of a file chosen in the file dialog become the sample text. A file
 // that is shorter, or cannot be read whole, keeps the text as it was and is reported.
 void LoadSampleFile(SampleTextView& panel);

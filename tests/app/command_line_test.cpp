@@ -193,14 +193,15 @@ TEST_F(CommandLineTest, ViewShowsTheTableUntilAKeyThenGivesTheBuiltInFontBack) {
     EXPECT_EQ(machine->Vga().text.At(4, 24), (pc::Cell{0x20, 0x07}));
 }
 
-// A file that passes the tests but cannot be read whole is never installed half-read.
+// A file that passes the tests but cannot be read whole is never installed half-read, and the
+// message says so.
 TEST_F(CommandLineTest, ReadFailureIsReportedAndNothingIsInstalled) {
     dir.WriteFile("TEN.FNT", TenLineFont());
     const std::vector<std::uint8_t> bankBefore(machine->Vga().generator.Bank(0).begin(),
                                                machine->Vga().generator.Bank(0).end());
     const Outcome outcome = Run({"-I", "TEN.FNT"}, dos::Fault{dos::Operation::Read, 0, 1000});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.output, "\r\n[KORVELIN ERROR] TEN.FNT not found.\r\n");
+    EXPECT_EQ(outcome.output, "\r\n[KORVELIN ERROR] File TEN.FNT. Read error.\r\n");
     EXPECT_TRUE(
         std::equal(bankBefore.begin(), bankBefore.end(), machine->Vga().generator.Bank(0).begin()));
 }

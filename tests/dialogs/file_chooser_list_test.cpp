@@ -66,8 +66,13 @@ TEST_F(FileChooserListTest, FilesThenDirectoriesThenParentInThreeColumns) {
         {"*.FNT",
          {"B.FNT", "F1.FNT", "F2.FNT", "F3.FNT", "F4.FNT", "F5.FNT", "F6.FNT", "Я.FNT", "ABC\\",
           "SUB\\", "..\\"}},
-        // DOS's "*" matches only names without an extension; directories show whatever the mask.
-        {"*", {"C", "ABC\\", "SUB\\", "..\\"}},
+        // "*" matches long names whole, dots included; directories show whatever the mask.
+        {"*",
+         {"A.TXT", "B.FNT", "C", "F1.FNT", "F2.FNT", "F3.FNT", "F4.FNT", "F5.FNT", "F6.FNT",
+          "Я.FNT", "ABC\\", "SUB\\", "..\\"}},
+        {"*.TXT;C;*.fnt",
+         {"A.TXT", "B.FNT", "C", "F1.FNT", "F2.FNT", "F3.FNT", "F4.FNT", "F5.FNT", "F6.FNT",
+          "Я.FNT", "ABC\\", "SUB\\", "..\\"}},
     };
     for (const ListingCase& row : cases) {
         SCOPED_TRACE(row.wildcard);
@@ -122,7 +127,7 @@ TEST_F(FileChooserListTest, TypedWildcardChangesTheListAndKeepsTheDirectory) {
     EXPECT_FALSE(typed.answered);
     EXPECT_EQ(ListItems(), (Items{"S.SMP", "T.SMP", "..\\"}));
     EXPECT_EQ(chooser->Directory(), "C:\\SUB\\");
-    EXPECT_EQ(chooser->Wildcard(), "*.SMP");
+    EXPECT_EQ(chooser->Wildcard(), "*.smp");
     EXPECT_TRUE(ListFocused());
 
     const Outcome cancelled = Run("*.F*", {"*.SMP", tk::kKeyEnter, tk::kKeyEsc});

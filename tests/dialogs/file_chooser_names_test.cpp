@@ -18,6 +18,10 @@ class FileChooserNamesTest : public FileChooserTest {
     FileChooserNamesTest() {
         MakeFile("a.fnt");
         MakeFile("sub/s.fnt");
+        MakeFile("My Font.fnt");
+        MakeFile("Lat2-Terminus16.psf.gz");
+        MakeFile("b8.f16");
+        MakeFile("b8.fnt");
     }
 };
 
@@ -27,16 +31,31 @@ struct ChosenCase {
     const char* name;
 };
 
-// A name without an extension takes the wildcard's, less its "?" and "*"; a lone dot left over
-// means no extension to DOS.
-TEST_F(FileChooserNamesTest, TypedNameBecomesAFullUpperCasePath) {
+// Existing names come back as DOS shows them (8.3 names upper-cased, long names as on disk); a
+// name without a dot that names nothing takes the extension of the one file it names under the
+// wildcard, else the fixed extension of a single wildcard, else it stays as typed.
+TEST_F(FileChooserNamesTest, TypedNameBecomesAFullPathByLongNames) {
+    constexpr const char* kFonts = "*.F*;*.PSF*;*.GZ";
     const ChosenCase cases[] = {
-        {"*.FNT", "x.fnt", "C:\\X.FNT"},       {"*.FNT", "a.fnt", "C:\\A.FNT"},
-        {"*.FNT", "sub\\x", "C:\\SUB\\X.FNT"}, {"*.FNT", "\\SUB\\..\\Q.BIN", "C:\\Q.BIN"},
-        {"*.FNT", "  my.bin  ", "C:\\MY.BIN"}, {"*.FNT", "MYFONT", "C:\\MYFONT.FNT"},
-        {"*.F*", "MYFONT", "C:\\MYFONT.F"},    {"*.F??", "MYFONT", "C:\\MYFONT.F"},
-        {"*.*", "MYFONT", "C:\\MYFONT."},      {"*.FNT", "MYFONT.", "C:\\MYFONT."},
+        {"*.FNT", "x.fnt", "C:\\X.FNT"},
+        {"*.FNT", "a.fnt", "C:\\A.FNT"},
+        {"*.FNT", "sub\\x", "C:\\SUB\\X.FNT"},
+        {"*.FNT", "\\SUB\\..\\Q.BIN", "C:\\Q.BIN"},
+        {"*.FNT", "  my.bin  ", "C:\\MY.BIN"},
+        {"*.FNT", "MYFONT", "C:\\MYFONT.FNT"},
+        {"*.psf.gz", "new", "C:\\new.psf.gz"},
+        {"*.F*", "MYFONT", "C:\\MYFONT"},
+        {"*.*", "MYFONT", "C:\\MYFONT"},
+        {"*.F*", "a", "C:\\A.FNT"},
+        {"*.F*", "b8", "C:\\B8"},
+        {"*.FNT", "b8", "C:\\B8.FNT"},
         {"*.FNT", "X.;,", "C:\\X.;,"},
+        {kFonts, "lat2-terminus16.psf.gz", "C:\\Lat2-Terminus16.psf.gz"},
+        {kFonts, "lat2-terminus16", "C:\\Lat2-Terminus16.psf.gz"},
+        {kFonts, "My Font.fnt", "C:\\My Font.fnt"},
+        {kFonts, "  my font  ", "C:\\My Font.fnt"},
+        {kFonts, "New Font.psf", "C:\\New Font.psf"},
+        {kFonts, "sub\\s.fnt", "C:\\SUB\\S.FNT"},
     };
     for (const ChosenCase& row : cases) {
         SCOPED_TRACE(std::string(row.wildcard) + " " + row.typed);
@@ -49,7 +68,7 @@ TEST_F(FileChooserNamesTest, TypedNameBecomesAFullUpperCasePath) {
 
 TEST_F(FileChooserNamesTest, NameWithoutExtensionUnderStarDotStarCreatesAFileWithoutOne) {
     const Outcome outcome = Run("*.*", {"MYFONT", tk::kKeyEnter});
-    const dos::Result<dos::Handle> created = dos->Create(outcome.name);
+    const dos::Result<dos::Handle> created = dos->LongCreate(outcome.name);
     ASSERT_TRUE(created.Ok());
     ASSERT_TRUE(dos->Close(*created).Ok());
     EXPECT_TRUE(std::filesystem::is_regular_file(temp.Path() / "start" / "myfont"));
@@ -63,12 +82,8 @@ struct RefusedCase {
 // Each refusal keeps the dialog open on the name line once the box is closed.
 TEST_F(FileChooserNamesTest, NamesThatAreNoFileNamesAreRefused) {
     const RefusedCase cases[] = {
-        {"A B", "Неверное имя файла."},
-        {"SUB\\A B.FNT", "Неверное имя файла."},
-        {"A;B", "Неверное имя файла."},
-        {"A[1].FNT", "Неверное имя файла."},
-        {"ABCDEFGHI+.FNT", "Неверное имя файла."},
-        {"NOPE\\X.FNT", "Неверное имя файла."},
+        {"A|B", "Неверное имя файла."},       {"SUB\\A\"B.FNT", "Неверное имя файла."},
+        {"A<1>.FNT", "Неверное имя файла."},  {"NOPE\\X.FNT", "Неверное имя файла."},
         {"Q:\\X.FNT", "Неверное имя файла."},
     };
     for (const RefusedCase& row : cases) {
@@ -90,58 +105,70 @@ TEST_F(FileChooserNamesTest, EmptyNameTakesTheUserToTheList) {
     EXPECT_FALSE(ShowedMessage("Неверное"));
 }
 
-// Seven directories of eight letters make a current directory of 66 characters; a name that
-// would make the path longer than 79 characters, or a directory whose path with the wildcard
-// would, is refused and never cut.
-TEST_F(FileChooserNamesTest, PathsLongerThan79CharactersAreRefused) {
-    std::string host = "l1234567/l2234567/l3234567/l4234567/l5234567/l6234567/l7234567";
-    MakeFile(host + "/dir8/a.fnt");
-    MakeDirectory(host + "/longdir8");
-    const std::string deep =
-        "C:\\L1234567\\L2234567\\L3234567\\L4234567\\L5234567\\L6234567\\L7234567\\";
-    ASSERT_EQ(deep.size(), 66u);
-    ASSERT_TRUE(dos->ChangeDirectory(deep).Ok());
-
-    const Outcome fits = Run("*.FNT", {"DIR8\\ABCD.FNT", tk::kKeyEnter});
-    EXPECT_EQ(fits.answer, korvelin::CmdOk);
-    EXPECT_EQ(fits.name, deep + "DIR8\\ABCD.FNT");
-    EXPECT_EQ(fits.name.size(), 79u);
-
-    const Outcome longer = Run("*.FNT", {"DIR8\\ABCDE.FNT", tk::kKeyEnter, tk::kKeyEsc});
-    EXPECT_FALSE(longer.answered);
-    EXPECT_TRUE(ShowedMessage("Неверное имя файла."));
-
-    const Outcome entered = Run("*.FNT", {"DIR8", tk::kKeyEnter});
-    EXPECT_FALSE(entered.answered);
-    EXPECT_EQ(chooser->Directory(), deep + "DIR8\\");
-
-    // LONGDIR8\*.FNT from the list, and typed.
-    for (const Keys& keys : {Keys{tk::kKeyTab, tk::kKeyDown, tk::kKeyEnter, tk::kKeyEsc},
-                             Keys{"LONGDIR8", tk::kKeyEnter, tk::kKeyEsc}}) {
-        const Outcome refused = Run("*.FNT", keys);
-        EXPECT_FALSE(refused.answered);
-        EXPECT_TRUE(ShowedMessage("Неверное устройство или каталог."));
-        EXPECT_EQ(chooser->Directory(), deep);
+// Four directories of 50 characters make a current directory of 207; a name that would make the
+// path longer than 255 characters, or a directory whose path with the wildcard would, is refused
+// as too long and never cut.
+TEST_F(FileChooserNamesTest, PathsLongerThan255CharactersAreRefusedAsTooLong) {
+    std::string host;
+    std::string deep = "C:\\";
+    for (char letter : {'a', 'b', 'c', 'd'}) {
+        const std::string component = std::string(1, letter) + std::string(49, 'x');
+        host += component + "/";
+        deep += component + "\\";
     }
+    ASSERT_EQ(deep.size(), 207u);
+    MakeFile(host + "dir8/a.fnt");
+    MakeDirectory(host + std::string(46, 'y'));
+    const std::string name48 = std::string(44, 'n') + ".fnt";
+
+    const Outcome fits =
+        Run("*.FNT", {"\\", deep.substr(3).c_str(), name48.c_str(), tk::kKeyEnter});
+    EXPECT_EQ(fits.answer, korvelin::CmdOk);
+    EXPECT_EQ(fits.name, deep + name48);
+    EXPECT_EQ(fits.name.size(), 255u);
+
+    const std::string name49 = "m" + name48;
+    const Outcome longer =
+        Run("*.FNT", {"\\", deep.substr(3).c_str(), name49.c_str(), tk::kKeyEnter, tk::kKeyEsc});
+    EXPECT_FALSE(longer.answered);
+    EXPECT_TRUE(ShowedMessage("Слишком длинное имя."));
+
+    const std::string intoLong = "\\" + deep.substr(3) + std::string(46, 'y');
+    const Outcome refused = Run("*.FNT", {intoLong.c_str(), tk::kKeyEnter, tk::kKeyEsc});
+    EXPECT_FALSE(refused.answered);
+    EXPECT_TRUE(ShowedMessage("Слишком длинное имя."));
 }
 
-// A long host name is listed under its 8.3 alias, and choosing the alias reaches that file.
-TEST_F(FileChooserNamesTest, LongHostNameIsListedAndChosenByItsAlias) {
+// A long host name is listed by its name on disk, cut and marked where it is wider than its
+// column, and choosing it reaches that file; a name the code page cannot show is listed and
+// chosen by its alias.
+TEST_F(FileChooserNamesTest, LongHostNamesAreListedAndChosenByTheirNames) {
     MakeFile("my-long-font.fnt", "long");
+    MakeFile("\xCE\xB1\xCE\xB2.fnt", "greek");
     Run("*.FNT", {});
     const std::vector<std::string> items = ListItems();
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0], "A.FNT");
-    EXPECT_TRUE(std::regex_match(items[1], std::regex("MY[0-9A-F]{4}~1\\.FNT"))) << items[1];
+    EXPECT_EQ(items[1], "B8.FNT");
+    EXPECT_EQ(items[2], "My Font.fnt");
+    EXPECT_TRUE(std::regex_match(items[3], std::regex("__[0-9A-F]{4}~1\\.FNT"))) << items[3];
+    EXPECT_EQ(items[4], "my-long-font\x10");
+    EXPECT_EQ(items[5], "SUB\\");
 
-    const Outcome outcome = Run("*.FNT", {tk::kKeyTab, tk::kKeyDown, tk::kKeyEnter});
-    EXPECT_EQ(outcome.answer, korvelin::CmdOk);
-    EXPECT_EQ(outcome.name, "C:\\" + items[1]);
-    const dos::Result<dos::Handle> opened = dos->Open(outcome.name, dos::OpenMode::Read);
-    ASSERT_TRUE(opened.Ok());
-    std::array<std::uint8_t, 8> bytes{};
-    EXPECT_EQ(dos->Read(*opened, bytes).Value(), 4u);
-    EXPECT_TRUE(dos->Close(*opened).Ok());
+    for (const int down : {3, 4}) {
+        Keys keys{tk::kKeyTab};
+        for (int i = 0; i < down; ++i) {
+            keys.push_back(tk::kKeyDown);
+        }
+        keys.push_back(tk::kKeyEnter);
+        const Outcome outcome = Run("*.FNT", keys);
+        EXPECT_EQ(outcome.answer, korvelin::CmdOk);
+        const dos::Result<dos::Handle> opened = dos->LongOpen(outcome.name, dos::OpenMode::Read);
+        ASSERT_TRUE(opened.Ok()) << outcome.name;
+        std::array<std::uint8_t, 8> bytes{};
+        EXPECT_EQ(dos->Read(*opened, bytes).Value(), down == 3 ? 5u : 4u) << outcome.name;
+        EXPECT_TRUE(dos->Close(*opened).Ok());
+    }
 }
 
 }  // namespace

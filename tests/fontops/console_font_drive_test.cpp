@@ -104,8 +104,12 @@ TEST_P(ConsoleFontRoundTripTest, LoadsWithItsGlyphsAndSavesBackTheSameBytes) {
     const std::string name = font.path.filename().string();
     const DriveResult result = RunDrive(dir, "F2", {name});
     if (!font.Editable()) {
+        // A long name is given as typed, an 8.3 name upper-cased as DOS shows it.
         std::string typed = name;
-        std::transform(typed.begin(), typed.end(), typed.begin(), ::toupper);
+        if (typed.find('.') == typed.rfind('.') && typed.find('.') <= 8 &&
+            typed.size() - typed.find('.') <= 4) {
+            std::transform(typed.begin(), typed.end(), typed.begin(), ::toupper);
+        }
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.standardOutput,
                   "\r\n[KORVELIN ERROR] File " + typed + ". No valid format.\r\n");

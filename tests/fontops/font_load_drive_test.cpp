@@ -47,6 +47,7 @@ void ExpectMessage(const DriveResult& result, const std::vector<std::string>& li
 }
 
 const std::vector<std::string> kWrongFormat = {std::string("Файл F.FNT невеpного фоpмата."_866)};
+const std::vector<std::string> kReadError = {std::string("Ошибка чтения файла F.FNT."_866)};
 const std::vector<std::string> kNotFound = {std::string("Файл C:\\F.FNT"_866),
                                             std::string("не найден."_866)};
 
@@ -147,8 +148,8 @@ TEST_P(LoadFaultTest, KeepsTheWorkingFontWhenTheFileCannotBeReadWhole) {
 // and the existence test that chooses the message.
 INSTANTIATE_TEST_SUITE_P(
     Faults, LoadFaultTest,
-    testing::Values(FaultCase{"ShortRead", {"read:after=100"}, kWrongFormat},
-                    FaultCase{"FailedRead", {"read:call=1"}, kWrongFormat},
+    testing::Values(FaultCase{"ShortRead", {"read:after=100"}, kReadError},
+                    FaultCase{"FailedRead", {"read:call=1"}, kReadError},
                     FaultCase{
                         "VanishedAfterTheQuestion", {"open:call=2", "open:call=3"}, kNotFound}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });

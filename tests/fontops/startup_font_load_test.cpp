@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string(" не найден."_866)}},
                     RefusedCase{"NoLongerWhole",
                                 {"read:after=100"},
-                                {std::string(" Файл MY-FONT.FNT невеpного фоpмата."_866)}}),
+                                {std::string(" Ошибка чтения файла MY-FONT.FNT."_866)}}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST(StartupFontLoadTest, TakesAReadableFontWithItsName) {

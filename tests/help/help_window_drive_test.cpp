@@ -143,8 +143,8 @@ DriveResult RunHelp(const std::string& keys, bool withFontFile = false) {
 
 // With a font file open and edited, Esc asks in a message box whether to save it.
 const std::string kSaveQuestion = "Alt+2 Space Esc";
-// The export's file dialog refuses a name with a blank in a message box over the dialog.
-const std::string kBadNameBox = R"(F7 Enter "A B" Enter)";
+// The export's file dialog refuses a name with a "|" in a message box over the dialog.
+const std::string kBadNameBox = R"(F7 Enter "A|B" Enter)";
 
 // The title in the help window's title bar, ending two columns before its right edge.
 void ExpectTitle(const DriveResult& result, int entry) {

@@ -144,6 +144,7 @@ TEST_P(SampleLoadTest, LoadsTheFirst336BytesOrKeepsTheText) {
 }
 
 const std::vector<std::string> kWrongFormat = {std::string("Файл T.SMP невеpного фоpмата."_866)};
+const std::vector<std::string> kReadError = {std::string("Ошибка чтения файла T.SMP."_866)};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SampleLoadTest,
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"ReadOnlyLoads", 336, true, {}, true, {}},
                     LoadCase{"Bytes335", 335, false, {}, false, kWrongFormat},
                     LoadCase{"Empty", 0, false, {}, false, kWrongFormat},
-                    LoadCase{"ReadFails", 336, false, {"read:after=100"}, false, kWrongFormat},
+                    LoadCase{"ReadFails", 336, false, {"read:after=100"}, false, kReadError},
                     LoadCase{"Missing",
                              -1,
                              false,

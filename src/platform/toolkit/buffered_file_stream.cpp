@@ -6,7 +6,7 @@ namespace tk {
 
 BufferedFileStream::BufferedFileStream(dos::Dos& dos, std::string_view name, std::size_t bufferSize)
     : dos_(dos), buffer_(std::max<std::size_t>(bufferSize, 1)) {
-    const dos::Result<dos::Handle> opened = dos_.Open(name, dos::OpenMode::Read);
+    const dos::Result<dos::Handle> opened = dos_.LongOpen(name, dos::OpenMode::Read);
     if (!opened) {
         SetError(StreamStatus::InitError, static_cast<int>(opened.ErrorCode()));
         return;

@@ -1,4 +1,5 @@
-// A buffered read stream over a DOS file: reads go through a buffer of its own.
+// A buffered read stream over a DOS file, named by its long or 8.3 name: reads go through a
+// buffer of its own.
 #pragma once
 
 #include <cstdint>
