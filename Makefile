@@ -1,6 +1,7 @@
 # Entry points: `make run` builds and starts the editor, `make test` builds and runs every test,
-# `make bench` runs the benchmarks, `make soak` a million random keys through the whole program,
-# `make fuzz` every fuzz target for FUZZ_S seconds. Missing Debian packages are installed first.
+# `make bench` runs the benchmarks (on an Xvfb display of their own when there is none), `make soak`
+# a million random keys through the whole program, `make fuzz` every fuzz target for FUZZ_S seconds.
+# Missing Debian packages are installed first.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
             libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps xterm python3 \
@@ -46,7 +47,7 @@ test: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKORVELIN_BENCHMARKS=ON >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target korvelin_bench
-	./$(BENCH_DIR)/bench/korvelin_bench
+	$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") ./$(BENCH_DIR)/bench/korvelin_bench
 
 .PHONY: soak fuzz
 

@@ -20,8 +20,13 @@ pc::BlinkPhase BlinkPhaseAt(std::uint64_t milliseconds) {
             .characterOn = (frame / kCharacterFrames) % 2 == 0};
 }
 
-std::uint64_t NextBlinkChangeAt(std::uint64_t milliseconds) {
-    const std::uint64_t nextFrame = (FrameAt(milliseconds) / kCursorFrames + 1) * kCursorFrames;
+std::optional<std::uint64_t> NextBlinkChangeAt(std::uint64_t milliseconds, pc::Blinking blinking) {
+    if (!blinking.cursor && !blinking.characters) {
+        return std::nullopt;
+    }
+    // The characters change at every other change of the cursor.
+    const std::uint64_t period = blinking.cursor ? kCursorFrames : kCharacterFrames;
+    const std::uint64_t nextFrame = (FrameAt(milliseconds) / period + 1) * period;
     return (nextFrame * 1000 + kFramesPerSecond - 1) / kFramesPerSecond;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/pc/renderer.h"
 
@@ -11,7 +12,8 @@ namespace screen {
 // characters every 32. `milliseconds` is the time since the front-end started showing the screen.
 pc::BlinkPhase BlinkPhaseAt(std::uint64_t milliseconds);
 
-// The first millisecond after `milliseconds` at which the cursor's phase changes.
-std::uint64_t NextBlinkChangeAt(std::uint64_t milliseconds);
+// The first millisecond after `milliseconds` at which what blinks changes its look: the cursor's
+// phase while the cursor blinks, else the characters'; nothing when nothing blinks.
+std::optional<std::uint64_t> NextBlinkChangeAt(std::uint64_t milliseconds, pc::Blinking blinking);
 
 }  // namespace screen

@@ -1,10 +1,10 @@
 #include "platform/screen/screen_frame.h"
 
-#include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 
+#include "platform/pc/changed_cells.h"
+#include "platform/screen/cell_areas.h"
 #include "platform/screen/changed_rows.h"
 
 namespace screen {
@@ -12,27 +12,9 @@ namespace screen {
 namespace {
 
 constexpr bool kDrawCursor = true;
-constexpr int kCellWidth = 9;
 
 bool SamePhase(pc::BlinkPhase a, pc::BlinkPhase b) {
     return a.cursorOn == b.cursorOn && a.characterOn == b.characterOn;
-}
-
-// One area per text row that holds changed cells, from its first changed cell to its last; the
-// cells come row by row.
-std::vector<Rect> CellAreas(const std::vector<pc::CellPosition>& cells, int characterHeight) {
-    std::vector<Rect> areas;
-    for (auto cell = cells.begin(); cell != cells.end();) {
-        const auto rowEnd =
-            std::find_if(cell, cells.end(),
-                         [row = cell->row](const pc::CellPosition& c) { return c.row != row; });
-        const int first = cell->column;
-        const int last = std::prev(rowEnd)->column;
-        areas.push_back({first * kCellWidth, cell->row * characterHeight,
-                         (last - first + 1) * kCellWidth, characterHeight});
-        cell = rowEnd;
-    }
-    return areas;
 }
 
 }  // namespace
@@ -43,20 +25,30 @@ ScreenFrame::ScreenFrame()
 
 std::vector<Rect> ScreenFrame::Update(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {
     pc::CaptureRenderInputs(vga, *captured_);
-    std::vector<Rect> changed =
-        rendered_ && *captured_ == *inputs_ ? UpdateBlink(vga, phase) : RenderWhole(vga, phase);
+    std::vector<Rect> changed;
+    if (!rendered_) {
+        changed = RenderWhole(vga, phase);
+    } else if (pc::CellChanges changes = pc::CellsChangedBetween(*inputs_, *captured_);
+               changes.whole) {
+        changed = RenderWhole(vga, phase);
+    } else {
+        changed = RenderChangedCells(vga, phase, changes.cells);
+    }
     std::swap(inputs_, captured_);
     phase_ = phase;
     rendered_ = true;
     return changed;
 }
 
-std::vector<Rect> ScreenFrame::UpdateBlink(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {
-    if (SamePhase(phase, phase_)) {
+std::vector<Rect> ScreenFrame::RenderChangedCells(const pc::VgaAdapter& vga, pc::BlinkPhase phase,
+                                                  std::span<const pc::CellPosition> changed) {
+    std::vector<pc::CellPosition> cells(changed.begin(), changed.end());
+    if (!SamePhase(phase, phase_)) {
+        cells = pc::MergeCells(cells, pc::CellsChangedByBlink(vga, kDrawCursor, phase_, phase));
+    }
+    if (cells.empty()) {
         return {};
     }
-    const std::vector<pc::CellPosition> cells =
-        pc::CellsChangedByBlink(vga, kDrawCursor, phase_, phase);
     pc::RenderCells(vga, phase, kDrawCursor, cells, frame_);
     return CellAreas(cells, vga.crtc.CharacterHeight());
 }

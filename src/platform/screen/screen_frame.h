@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/pc/renderer.h"
@@ -10,9 +11,10 @@
 
 namespace screen {
 
-// An idle editor changes nothing but the blink phase: then only the cursor's cell (and the
-// blinking characters) are rendered again, and nothing at all when the phase stayed. Any other
-// change renders the frame whole and tells the rows that differ from the last one.
+// Only the cells that look different are rendered again: those whose character, attribute or
+// glyph changed, those the cursor left and reached, and those the blink phase changes; nothing at
+// all when none did. A change of the screen's geometry, colours or blink switch renders the frame
+// whole and tells the rows that differ from the last one; so does the first look.
 class ScreenFrame {
   public:
     ScreenFrame();
@@ -25,7 +27,8 @@ class ScreenFrame {
     const pc::RgbImage& Image() const { return frame_; }
 
   private:
-    std::vector<Rect> UpdateBlink(const pc::VgaAdapter& vga, pc::BlinkPhase phase);
+    std::vector<Rect> RenderChangedCells(const pc::VgaAdapter& vga, pc::BlinkPhase phase,
+                                         std::span<const pc::CellPosition> changed);
     std::vector<Rect> RenderWhole(const pc::VgaAdapter& vga, pc::BlinkPhase phase);
 
     pc::RgbImage frame_;

@@ -94,7 +94,7 @@ ScreenWindow::Opened ScreenWindow::Open() {
 }
 
 ScreenWindow::ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window)
-    : video_(std::move(video)), window_(std::move(window)) {}
+    : video_(std::move(video)), window_(std::move(window)), wait_(window_.get()) {}
 
 void ScreenWindow::Show(const pc::RgbImage& frame, std::span<const screen::Rect> changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "platform/pc/renderer.h"
 #include "platform/screen/letterbox.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/hangup_signal.h"
 #include "platform/sdl/picture_painter.h"
 #include "platform/sdl/sdl_handles.h"
@@ -30,6 +32,11 @@ class ScreenWindow {
     // The window's size changed: the next Show scales the picture again.
     void Resized() { painter_.Forget(); }
     void ToggleFullScreen();
+    // The next event, waited for up to `milliseconds` (without end when there is none); see
+    // EventWait.
+    bool NextEvent(SDL_Event& event, std::optional<int> milliseconds) const {
+        return wait_.Next(event, milliseconds);
+    }
 
   private:
     ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window);
@@ -42,6 +49,7 @@ class ScreenWindow {
     std::unique_ptr<VideoSubsystem> video_;
     HangupAsTermination hangup_;
     WindowHandle window_;
+    EventWait wait_;
     SurfaceHandle canvas_;
     const SDL_Surface* surface_ = nullptr;
     PicturePainter painter_;

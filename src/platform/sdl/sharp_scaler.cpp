@@ -31,20 +31,16 @@ void Pack(const std::uint8_t* dots, std::size_t count, std::uint32_t* out) {
                      static_cast<std::uint32_t>(dots[1]) << 8 | static_cast<std::uint32_t>(dots[2]);
 }
 
-// Every byte of `out` becomes (a * (256 - w) + b * w + 128) / 256 of the bytes of `upper` and
-// `lower`, its channel of a pixel blended; the unused top byte stays 0. Each term stays below
-// 2^16, so the compiler does this in 16-bit vector lanes.
-void BlendBytes(const std::uint32_t* upper, const std::uint32_t* lower,
-                const std::uint16_t* weights, std::uint32_t* out, int width) {
-    const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
-    const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
-    auto* o = reinterpret_cast<std::uint8_t*>(out);
-    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
-    for (std::size_t i = 0; i < bytes; ++i) {
-        const std::uint16_t w = weights[i];
-        o[i] = static_cast<std::uint8_t>(
-            static_cast<std::uint16_t>(a[i] * (256 - w) + b[i] * w + 128) >> 8);
-    }
+// Each channel of the result is (a * (256 - w) + b * w + 128) / 256 of the channels of `a` and
+// `b`, 00RRGGBBh pixels: red and blue in two 16-bit lanes of one product, green in another, none
+// overflowing into its neighbour.
+std::uint32_t BlendPixels(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t rest = 256 - w;
+    const std::uint32_t redBlue =
+        (((a & 0xFF00FFu) * rest + (b & 0xFF00FFu) * w + 0x800080u) >> 8) & 0xFF00FFu;
+    const std::uint32_t green =
+        (((a & 0x00FF00u) * rest + (b & 0x00FF00u) * w + 0x008000u) >> 8) & 0x00FF00u;
+    return redBlue | green;
 }
 
 // The same with one weight for the whole row.
@@ -118,11 +114,8 @@ void SharpScaler::SetGeometry(screen::Size image, screen::Rect destination) {
     for (const Tap& column : columns_) {
         columnFirst_.push_back(column.first);
         columnSecond_.push_back(column.second);
-        columnWeights_.insert(columnWeights_.end(), sizeof(std::uint32_t),
-                              static_cast<std::uint16_t>(column.weight));
+        columnWeights_.push_back(static_cast<std::uint32_t>(column.weight));
     }
-    columnSeams_ = std::any_of(columns_.begin(), columns_.end(),
-                               [](const Tap& column) { return column.weight != 0; });
 }
 
 screen::Rect SharpScaler::AreaShowing(screen::Rect dots) const {
@@ -182,24 +175,14 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
     const std::uint32_t* dots = packed_.data();
     const int* first = columnFirst_.data() + left;
     const int* second = columnSecond_.data() + left;
+    const std::uint32_t* weights = columnWeights_.data() + left;
     std::uint32_t* out = scaled.pixels.data();
-    if (!columnSeams_) {
-        for (int c = 0; c < width; ++c) {
-            out[c] = dots[first[c] - firstDot];
-        }
-        return out;
-    }
-    firstDots_.resize(static_cast<std::size_t>(width));
-    secondDots_.resize(static_cast<std::size_t>(width));
-    std::uint32_t* a = firstDots_.data();
-    std::uint32_t* b = secondDots_.data();
+    // Neighbouring dots mostly share their colour, and then a seam blends nothing.
     for (int c = 0; c < width; ++c) {
-        a[c] = dots[first[c] - firstDot];
-        b[c] = dots[second[c] - firstDot];
+        const std::uint32_t a = dots[first[c] - firstDot];
+        const std::uint32_t b = dots[second[c] - firstDot];
+        out[c] = a == b ? a : BlendPixels(a, b, weights[c]);
     }
-    BlendBytes(firstDots_.data(), secondDots_.data(),
-               columnWeights_.data() + static_cast<std::size_t>(left) * sizeof(std::uint32_t), out,
-               width);
     return out;
 }
 

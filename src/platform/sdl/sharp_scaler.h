@@ -53,15 +53,12 @@ class SharpScaler {
     // Window rows ask for image rows in rising order and blend neighbours only, so an image row
     // kept in the slot of its parity is never overwritten while it is still needed.
     std::array<ScaledRow, 2> scaled_;
-    // Every column's weight once for each byte of its pixel, and whether any is not 0.
-    std::vector<std::uint16_t> columnWeights_;
+    // The columns' taps, field by field.
+    std::vector<std::uint32_t> columnWeights_;
     std::vector<int> columnFirst_;
     std::vector<int> columnSecond_;
-    bool columnSeams_ = false;
-    // Room for the steps of Across: an image row's dots packed, and the two dots of every column.
+    // Room for Across: an image row's dots packed.
     std::vector<std::uint32_t> packed_;
-    std::vector<std::uint32_t> firstDots_;
-    std::vector<std::uint32_t> secondDots_;
 };
 
 }  // namespace sdlfe

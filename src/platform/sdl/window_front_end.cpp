@@ -73,6 +73,7 @@ std::uint64_t WindowFrontEnd::Elapsed() const {
 void WindowFrontEnd::Draw(const pc::VgaAdapter& vga) {
     const std::vector<screen::Rect> changed = frame_.Update(vga, screen::BlinkPhaseAt(Elapsed()));
     window_->Show(frame_.Image(), changed);
+    blinkTimer_.Follow(vga);
 }
 
 void WindowFrontEnd::TakeInput(pc::Machine& machine) {
@@ -100,14 +101,15 @@ bool WindowFrontEnd::NextKeyEvent(screen::KeyEvent& event, bool wait, pc::Machin
     return false;
 }
 
-// Waiting ends when the blink phase changes, so that the next idle pass draws the new phase.
+// Waiting ends when what blinks on the screen changes its look, so that the next idle pass draws
+// it; with nothing blinking, only an event ends it.
 bool WindowFrontEnd::NextEvent(SDL_Event& event, bool wait) {
     if (!wait) {
         return SDL_PollEvent(&event) != 0;
     }
-    const std::uint64_t now = Elapsed();
-    const auto timeout = static_cast<int>(screen::NextBlinkChangeAt(now) - now);
-    return SDL_WaitEventTimeout(&event, timeout) != 0;
+    const std::optional<std::uint64_t> blink = blinkTimer_.WaitFrom(Elapsed());
+    return window_->NextEvent(event,
+                              blink ? std::optional<int>(static_cast<int>(*blink)) : std::nullopt);
 }
 
 bool WindowFrontEnd::HandleWindowEvent(const SDL_Event& event, pc::Machine& machine) {

@@ -9,6 +9,7 @@
 #include "platform/launch/program_entry.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
+#include "platform/screen/blink_timer.h"
 #include "platform/screen/keyboard_feed.h"
 #include "platform/screen/screen_frame.h"
 #include "platform/sdl/screen_window.h"
@@ -37,8 +38,8 @@ class WindowFrontEnd final : public pc::FrontEnd {
     void OpenWindow();
     std::uint64_t Elapsed() const;
     void Draw(const pc::VgaAdapter& vga);
-    // One turn of input (the keyboard feed): sleeps until an event arrives or the blink phase
-    // changes, then takes the waiting events until one ends the turn.
+    // One turn of input (the keyboard feed): sleeps until an event arrives or what blinks on the
+    // screen changes, then takes the waiting events until one ends the turn.
     void TakeInput(pc::Machine& machine);
     // The next key event, dealing with the window's own events on the way.
     bool NextKeyEvent(screen::KeyEvent& event, bool wait, pc::Machine& machine);
@@ -51,6 +52,7 @@ class WindowFrontEnd final : public pc::FrontEnd {
     std::uint64_t openedAt_ = 0;
     screen::KeyboardFeed keyboard_;
     screen::ScreenFrame frame_;
+    screen::BlinkTimer blinkTimer_;
 };
 
 }  // namespace sdlfe

@@ -25,15 +25,36 @@ TEST(BlinkClock, CursorChangesEverySixteenFramesAndCharactersEveryThirtyTwo) {
     }
 }
 
-// The window sleeps until the returned moment, so it must be the very first one that changes.
+// The window sleeps until the returned moment, so it must be the very first one that changes
+// what blinks: the cursor's phase while it blinks, else the characters'.
 TEST(BlinkClock, NextChangeIsTheFirstMillisecondOfTheNextPhase) {
-    for (std::uint64_t now = 0; now < 5000; now += 7) {
-        SCOPED_TRACE(now);
-        const std::uint64_t next = NextBlinkChangeAt(now);
-        ASSERT_GT(next, now);
-        EXPECT_NE(BlinkPhaseAt(next).cursorOn, BlinkPhaseAt(now).cursorOn);
-        EXPECT_EQ(BlinkPhaseAt(next - 1).cursorOn, BlinkPhaseAt(now).cursorOn);
-        EXPECT_LE(next - now, 229u);
+    struct Case {
+        pc::Blinking blinking;
+        bool pc::BlinkPhase::*watched;
+        std::uint64_t longest;
+    };
+    const Case cases[] = {
+        {{.cursor = true, .characters = false}, &pc::BlinkPhase::cursorOn, 229},
+        {{.cursor = true, .characters = true}, &pc::BlinkPhase::cursorOn, 229},
+        {{.cursor = false, .characters = true}, &pc::BlinkPhase::characterOn, 458},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t now = 0; now < 5000; now += 7) {
+            SCOPED_TRACE(::testing::Message() << "cursor " << c.blinking.cursor << " characters "
+                                              << c.blinking.characters << " at " << now);
+            const std::optional<std::uint64_t> next = NextBlinkChangeAt(now, c.blinking);
+            ASSERT_TRUE(next);
+            ASSERT_GT(*next, now);
+            EXPECT_NE(BlinkPhaseAt(*next).*c.watched, BlinkPhaseAt(now).*c.watched);
+            EXPECT_EQ(BlinkPhaseAt(*next - 1).*c.watched, BlinkPhaseAt(now).*c.watched);
+            EXPECT_LE(*next - now, c.longest);
+        }
+    }
+}
+
+TEST(BlinkClock, NothingBlinkingNeedsNoWakeUp) {
+    for (std::uint64_t now : {0u, 228u, 229u, 100000u}) {
+        EXPECT_EQ(NextBlinkChangeAt(now, {}), std::nullopt);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(ScreenFrameTest, EachChangeRendersAndReportsWhatItChanged) {
          none,
          none,
          kBothOff,
-         {{2 * 9, 16, 6 * 9, 16}, {5 * 9, 3 * 16, 9, 16}, {0, 4 * 16, 9, 16}}},
+         {{2 * 9, 16, 9, 16}, {7 * 9, 16, 9, 16}, {5 * 9, 3 * 16, 9, 16}, {0, 4 * 16, 9, 16}}},
         {"both phases with blinking off: the cursor only",
          [](pc::Machine& m) { m.Video().SetBlinkMode(0); },
          none,
@@ -107,11 +107,19 @@ TEST_F(ScreenFrameTest, EachChangeRendersAndReportsWhatItChanged) {
          kCursorOff,
          {},
          true},
-        {"a cell's background: its text row",
+        {"a cell's background: that cell",
          none,
          [](pc::Machine& m) { m.Vga().text.PutAttribute(10, 4, 0x47); },
          kBothOn,
-         {{0, 10 * 16, 720, 16}}},
+         {{4 * 9, 10 * 16, 9, 16}}},
+        {"a character and the cursor moved along: one area",
+         none,
+         [](pc::Machine& m) {
+             m.Vga().text.PutCharacter(3, 5, 'q');
+             m.Video().SetCursorPosition(0, 3, 6);
+         },
+         kBothOn,
+         {{5 * 9, 3 * 16, 2 * 9, 16}}},
         {"a glyph of the font in use",
          none,
          [](pc::Machine& m) {
