@@ -7,17 +7,45 @@ namespace korvelin {
 
 namespace {
 
-std::vector<GlyphSlot> SlotsOf(const FontImage& font, int first, int last) {
-    return {font.slots.begin() + first, font.slots.begin() + last + 1};
+// The lines of slots first..last that hold a set pixel anywhere, counted from the top: below them
+// every slot of the range is zero.
+int LinesInUse(const FontImage& font, int first, int last) {
+    int lines = 0;
+    for (int code = first; code <= last; ++code) {
+        const GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+        for (int line = kSlotBytes; line > lines; --line) {
+            if (slot[static_cast<std::size_t>(line - 1)] != 0) {
+                lines = line;
+                break;
+            }
+        }
+    }
+    return lines;
 }
 
 }  // namespace
+
+FontHistory::Step FontHistory::Snapshot(const FontImage& font, int first, int last) {
+    Step step;
+    step.first = first;
+    step.last = last;
+    step.lines = LinesInUse(font, first, last);
+    step.snapshot.reserve(static_cast<std::size_t>(last - first + 1) *
+                          static_cast<std::size_t>(step.lines));
+    for (int code = first; code <= last; ++code) {
+        const GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+        step.snapshot.insert(step.snapshot.end(), slot.begin(), slot.begin() + step.lines);
+    }
+    return step;
+}
 
 FontHistory::FontHistory(std::size_t memoryLimit) : memoryLimit_(memoryLimit) {}
 
 void FontHistory::RecordEdit(const FontImage& font, int first, int last, CharSelection block) {
     dragOpen_ = false;
-    Push({first, last, false, kMaxCharHeight, block, SlotsOf(font, first, last)});
+    Step step = Snapshot(font, first, last);
+    step.block = block;
+    Push(std::move(step));
 }
 
 void FontHistory::RecordDragMove(const FontImage& font, int first, int last, CharSelection block) {
@@ -25,7 +53,9 @@ void FontHistory::RecordDragMove(const FontImage& font, int first, int last, Cha
         Widen(font, first, last);
         return;
     }
-    Push({first, last, false, kMaxCharHeight, block, SlotsOf(font, first, last)});
+    Step step = Snapshot(font, first, last);
+    step.block = block;
+    Push(std::move(step));
     dragOpen_ = true;
 }
 
@@ -35,7 +65,10 @@ void FontHistory::EndDrag() {
 
 void FontHistory::RecordHeightChange(const FontImage& font, CharHeight height) {
     dragOpen_ = false;
-    Push({0, kGlyphCount - 1, true, height, {}, SlotsOf(font, 0, kGlyphCount - 1)});
+    Step step = Snapshot(font, 0, kGlyphCount - 1);
+    step.heightChange = true;
+    step.height = height;
+    Push(std::move(step));
 }
 
 std::optional<RestoredStep> FontHistory::Undo(FontImage& font, CharHeight& height) {
@@ -71,7 +104,7 @@ void FontHistory::SetSaved(bool saved) {
 }
 
 std::size_t FontHistory::Cost(const Step& step) {
-    return sizeof(Step) + step.slots.size() * sizeof(GlyphSlot);
+    return sizeof(Step) + step.snapshot.capacity();
 }
 
 void FontHistory::Push(Step step) {
@@ -83,7 +116,7 @@ void FontHistory::Push(Step step) {
 }
 
 // Codes between the old range and the new one are kept too, unchanged, so that the range stays
-// one run of slots.
+// one run of slots. The slots the drag has not reached yet are still as they were before it.
 void FontHistory::Widen(const FontImage& font, int first, int last) {
     Step& step = steps_.back();
     const int newFirst = std::min(first, step.first);
@@ -91,12 +124,12 @@ void FontHistory::Widen(const FontImage& font, int first, int last) {
     if (newFirst == step.first && newLast == step.last) {
         return;
     }
-    std::vector<GlyphSlot> slots = SlotsOf(font, newFirst, newLast);
-    std::copy(step.slots.begin(), step.slots.end(), slots.begin() + (step.first - newFirst));
+    FontImage before = font;
+    Restore(step, before);
+    Step widened = Snapshot(before, newFirst, newLast);
+    widened.block = step.block;
     memoryUsed_ -= Cost(step);
-    step.first = newFirst;
-    step.last = newLast;
-    step.slots = std::move(slots);
+    step = std::move(widened);
     memoryUsed_ += Cost(step);
     DropOldestWhileOverLimit();
 }
@@ -123,8 +156,25 @@ void FontHistory::DropOldestWhileOverLimit() {
     }
 }
 
+void FontHistory::Restore(const Step& step, FontImage& font) {
+    const auto lines = static_cast<std::size_t>(step.lines);
+    auto from = step.snapshot.begin();
+    for (int code = step.first; code <= step.last; ++code, from += step.lines) {
+        GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+        std::copy_n(from, lines, slot.begin());
+        std::fill(slot.begin() + step.lines, slot.end(), std::uint8_t{0});
+    }
+}
+
+// The font's state over the step's range becomes the step's snapshot, and the snapshot goes into
+// the font. What the step costs follows what its snapshot now holds.
 RestoredStep FontHistory::Swap(Step& step, FontImage& font, CharHeight& height) {
-    std::swap_ranges(step.slots.begin(), step.slots.end(), font.slots.begin() + step.first);
+    Step other = Snapshot(font, step.first, step.last);
+    Restore(step, font);
+    memoryUsed_ -= Cost(step);
+    step.lines = other.lines;
+    step.snapshot = std::move(other.snapshot);
+    memoryUsed_ += Cost(step);
     if (step.heightChange) {
         std::swap(height, step.height);
     }

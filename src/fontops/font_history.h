@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -22,8 +23,8 @@ struct RestoredStep {
 };
 
 // Each step keeps the slots it touched and the height as they are on its far side: before the
-// change while the step can be undone, after it once it has been. Undo and redo both swap that
-// snapshot with the font, so a step costs one copy of its slots, never two.
+// change while the step can be undone, after it once it has been. Undo and redo both trade that
+// snapshot for the font's state, so a step costs one copy of its slots, never two.
 class FontHistory {
   public:
     // Enough for thousands of steps on a whole font (8 KiB each); the oldest go first beyond it.
@@ -59,23 +60,30 @@ class FontHistory {
     std::size_t MemoryUsed() const { return memoryUsed_; }
 
   private:
+    // The snapshot keeps the first `lines` lines of each slot first..last, slot after slot: the
+    // lines below are zero in that state (a font keeps the lines past its height zero), so a step
+    // costs about the lines in use of the slots it touched, not whole 32-byte slots.
     struct Step {
         int first = 0;
         int last = 0;
         bool heightChange = false;
         CharHeight height = kMaxCharHeight;  // kept by a height change only
         CharSelection block;
-        std::vector<GlyphSlot> slots;  // first..last
+        int lines = 0;
+        std::vector<std::uint8_t> snapshot;
     };
 
+    static Step Snapshot(const FontImage& font, int first, int last);
     static std::size_t Cost(const Step& step);
     void Push(Step step);
     // The open drag's step grows to cover first..last too, with those slots as `font` has them.
     void Widen(const FontImage& font, int first, int last);
     void DropRedoSteps();
     void DropOldestWhileOverLimit();
+    // Puts the step's snapshot into the font over the step's range.
+    static void Restore(const Step& step, FontImage& font);
     // The step's snapshot and the font's state trade places.
-    static RestoredStep Swap(Step& step, FontImage& font, CharHeight& height);
+    RestoredStep Swap(Step& step, FontImage& font, CharHeight& height);
 
     std::size_t memoryLimit_;
     std::size_t memoryUsed_ = 0;

@@ -240,5 +240,73 @@ TEST_F(FontHistoryTest, AnEditComesBackWithItsBlock) {
     EXPECT_EQ(height, 16);
 }
 
+// A font as loaded at `height` lines: every line in use has pixels, every line below is zero.
+FontImage FontOfHeight(int height) {
+    FontImage font;
+    for (std::size_t code = 0; code < 256; ++code) {
+        for (int line = 0; line < height; ++line) {
+            font[code][static_cast<std::size_t>(line)] =
+                static_cast<std::uint8_t>(code * 3 + static_cast<std::size_t>(line) * 5 + 1);
+        }
+    }
+    return font;
+}
+
+// A step keeps the lines in use of the slots it touched, not whole slots: inverting 256 glyphs
+// of 16 lines, a 4 KiB change, takes at most a quarter more, and so does its undo, whose step
+// then holds the inverted glyphs.
+TEST(FontHistoryMemory, AStepCostsTheLinesInUseOfItsSlots) {
+    for (const int height : {16, 8, 4}) {
+        SCOPED_TRACE(height);
+        FontHistory history;
+        FontImage font = FontOfHeight(height);
+        const FontImage before = font;
+        const std::size_t change = 256 * static_cast<std::size_t>(height);
+        history.RecordEdit(font, 0, 255, {});
+        for (GlyphSlot& slot : font.slots) {
+            std::transform(slot.begin(), slot.begin() + height, slot.begin(),
+                           [](std::uint8_t b) { return static_cast<std::uint8_t>(~b); });
+        }
+        const FontImage inverted = font;
+        EXPECT_LE(history.MemoryUsed(), change * 5 / 4);
+        CharHeight shown = height;
+        ASSERT_TRUE(history.Undo(font, shown));
+        EXPECT_EQ(font, before);
+        EXPECT_LE(history.MemoryUsed(), change * 5 / 4);
+        ASSERT_TRUE(history.Redo(font, shown));
+        EXPECT_EQ(font, inverted);
+    }
+}
+
+// The states on either side of a step may use different lines: each comes back whole, the lines
+// the other used cleared. A drag that reaches further keeps what it passed as it was.
+TEST(FontHistoryMemory, StatesWithOtherLinesInUseComeBackWhole) {
+    FontHistory history;
+    FontImage font = FontOfHeight(8);
+    CharHeight height = 16;
+    const FontImage start = font;
+    history.RecordEdit(font, 10, 20, {});
+    for (int code = 10; code <= 20; ++code) {
+        font[static_cast<std::size_t>(code)][15] = 0x81;
+    }
+    const FontImage taller = font;
+    history.RecordDragMove(font, 30, 30, {});
+    font[30][12] = 0x42;
+    history.RecordDragMove(font, 5, 5, {});
+    std::fill(font[5].begin(), font[5].end(), std::uint8_t{0});
+    history.RecordDragMove(font, 40, 40, {});
+    font[40][0] ^= 0xFF;
+    const FontImage dragged = font;
+
+    ASSERT_TRUE(history.Undo(font, height));
+    EXPECT_EQ(font, taller);
+    ASSERT_TRUE(history.Undo(font, height));
+    EXPECT_EQ(font, start);
+    ASSERT_TRUE(history.Redo(font, height));
+    EXPECT_EQ(font, taller);
+    ASSERT_TRUE(history.Redo(font, height));
+    EXPECT_EQ(font, dragged);
+}
+
 }  // namespace
 }  // namespace korvelin
