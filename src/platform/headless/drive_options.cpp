@@ -33,7 +33,10 @@ constexpr std::string_view kUsage =
     "Down Left Right F1..F12 Gray+ Gray- Gray* Break, any letter, digit or punctuation mark)\n"
     "with the prefixes Shift+ Ctrl+ Alt+; \"text\" typed character by character (\\\" and \\\\\n"
     "escape); +shift -shift +rshift -rshift hold and release a Shift key; 0xHHHH a raw key\n"
-    "code; # a comment to the end of the line.\n"
+    "code; # a comment to the end of the line. The mouse, at a cell counted from 0:\n"
+    "Click(COL,ROW) DoubleClick(COL,ROW) RightClick(COL,ROW) Press(COL,ROW) Move(COL,ROW)\n"
+    "Release(COL,ROW), Wheel(N) (negative N scrolls up), with the prefixes of keys; a\n"
+    "script with mouse tokens runs with a mouse, any other without.\n"
     "\n"
     "Exit status: the program's own when it ends by itself, 0 when the script runs out,\n"
     "2 for a usage or script error, 3 when an output file cannot be written.\n";

@@ -152,4 +152,11 @@ SDL_Surface* ScreenWindow::CanvasFor(SDL_Surface* surface) {
     return canvas_.get();
 }
 
+screen::Rect ScreenWindow::Picture() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return screen::LetterboxRect({width, height});
+}
+
 }  // namespace sdlfe

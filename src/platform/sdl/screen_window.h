@@ -37,6 +37,9 @@ class ScreenWindow {
     bool NextEvent(SDL_Event& event, std::optional<int> milliseconds) const {
         return wait_.Next(event, milliseconds);
     }
+    // Where the picture lies in the window, in the window's coordinates (those of its mouse
+    // events).
+    screen::Rect Picture() const;
 
   private:
     ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window);

@@ -11,6 +11,7 @@
 #include "platform/screen/blink_clock.h"
 #include "platform/sdl/key_events.h"
 #include "platform/sdl/linux_console_font.h"
+#include "platform/sdl/mouse_events.h"
 
 namespace sdlfe {
 
@@ -24,6 +25,8 @@ int RunWindowed(int argc, char** argv, const platform::ProgramEntry& entry) {
     WindowFrontEnd frontEnd;
     pc::Machine machine;
     machine.AttachFrontEnd(&frontEnd);
+    // A window always has a mouse; its cursor shows once the pointer moves over the picture.
+    machine.Mouse().Connect();
     dos::Dos dos(directory, std::vector<std::string>(argv + 1, argv + argc), std::cout);
     const platform::ProgramEnd end = platform::RunProgram(entry, machine, dos);
     if (!end.EndedByItself()) {
@@ -113,6 +116,9 @@ bool WindowFrontEnd::NextEvent(SDL_Event& event, bool wait) {
 }
 
 bool WindowFrontEnd::HandleWindowEvent(const SDL_Event& event, pc::Machine& machine) {
+    if (FeedMouseEvent(event, window_->Picture(), machine)) {
+        return true;
+    }
     switch (event.type) {
         // The window's close button, or SIGINT, SIGTERM or SIGHUP: the program ends its dialogs
         // and asks about unsaved work, as for Alt-X.

@@ -1,0 +1,128 @@
+// The mouse through the whole program: clicks on the status line, on the buttons of a question,
+// in the file list, and the driver's cursor on screen.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pc/cp866.h"
+#include "support/drive_session.h"
+#include "support/temp_dir.h"
+
+namespace korvelin {
+namespace {
+
+using namespace cp866::literals;
+using testsupport::DistinctFont;
+using testsupport::DriveResult;
+using testsupport::RunDrive;
+using testsupport::TempDir;
+
+constexpr int kHeight = 16;
+
+bool ScreenShows(const DriveResult& result, std::string_view text) {
+    for (int row = 0; row < 25; ++row) {
+        if (result.Text(row, 0, 80).find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ProgramEnded(const DriveResult& result) {
+    return result.Text(0, 0, 10) == " KORVELIN " &&
+           result.Text(1, 0, 80).find("Version") != std::string::npos;
+}
+
+struct ClickCase {
+    std::string name;
+    std::string keys;
+    std::function<void(const TempDir&, const DriveResult&)> check;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClickCase& c) {
+    return out << c.name;
+}
+
+class MouseDriveTest : public testing::TestWithParam<ClickCase> {};
+
+// F.FNT is the font being edited, A.FNT another one in the same folder. " F3 Загpузить " stands
+// at columns 27-40 of the status line. In the save question
+// " Да " stands at columns 31-36 and " Нет " at 38-44 of row 14; in the load dialog the file
+// list's first column starts at column 19 of row 10.
+TEST_P(MouseDriveTest, DoesWhatTheKeysWould) {
+    TempDir dir;
+    dir.WriteFile("f.fnt", DistinctFont(kHeight));
+    dir.WriteFile("a.fnt", std::string(256 * kHeight, '\x11'));
+    const DriveResult result = RunDrive(dir, GetParam().keys, {"f.fnt"});
+    GetParam().check(dir, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, MouseDriveTest,
+    testing::Values(ClickCase{"a status item sends its command", "Click(30,24)",
+                              [](const TempDir&, const DriveResult& result) {
+                                  EXPECT_TRUE(ScreenShows(result, "A.FNT")) << "the load dialog";
+                              }},
+                    ClickCase{"No in the save question leaves the file as it was",
+                              "Enter Space Alt+X Click(41,14)",
+                              [](const TempDir& dir, const DriveResult& result) {
+                                  EXPECT_TRUE(ProgramEnded(result));
+                                  EXPECT_EQ(dir.ReadFile("f.fnt"), DistinctFont(kHeight));
+                              }},
+                    ClickCase{"Yes in the save question saves", "Enter Space Alt+X Click(33,14)",
+                              [](const TempDir& dir, const DriveResult& result) {
+                                  EXPECT_TRUE(ProgramEnded(result));
+                                  EXPECT_NE(dir.ReadFile("f.fnt"), DistinctFont(kHeight));
+                              }},
+                    ClickCase{"letting go off the button answers nothing",
+                              "Enter Space Alt+X Press(41,14) Move(60,3) Release(60,3)",
+                              [](const TempDir& dir, const DriveResult& result) {
+                                  EXPECT_FALSE(ProgramEnded(result));
+                                  EXPECT_TRUE(ScreenShows(result, " Нет "_866));
+                                  EXPECT_EQ(dir.ReadFile("f.fnt"), DistinctFont(kHeight));
+                              }},
+                    ClickCase{"a double click in the file list loads the font",
+                              "F3 DoubleClick(20,10)",
+                              [](const TempDir&, const DriveResult& result) {
+                                  EXPECT_EQ(result.Glyph(result.bank0, 1, kHeight),
+                                            std::string(kHeight, '\x11'));
+                                  EXPECT_TRUE(ScreenShows(result, "A.FNT"));
+                              }}),
+    [](const testing::TestParamInfo<ClickCase>& info) {
+        std::string name;
+        for (char c : info.param.name) {
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        }
+        return name;
+    });
+
+// The driver's cursor inverts the cell under the pointer and gives it back as it moves on, so
+// that no mark is left behind in text memory.
+TEST(MouseCursorTest, ShowsUnderThePointerAndLeavesNoMarkBehind) {
+    TempDir dir;
+    dir.WriteFile("f.fnt", DistinctFont(kHeight));
+    const DriveResult still = RunDrive(dir, "", {"f.fnt"});
+    const DriveResult over = RunDrive(dir, "Move(30,10)", {"f.fnt"});
+    const DriveResult away = RunDrive(dir, "Move(30,10) Move(31,10) Move(0,0)", {"f.fnt"});
+    EXPECT_EQ(over.Char(10, 30), still.Char(10, 30));
+    EXPECT_EQ(over.Attr(10, 30), static_cast<std::uint8_t>((still.Attr(10, 30) & 0x77) ^ 0x77));
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            if (row != 0 || column != 0) {
+                ASSERT_EQ(away.Attr(row, column), still.Attr(row, column))
+                    << "row " << row << " column " << column;
+                ASSERT_EQ(away.Char(row, column), still.Char(row, column))
+                    << "row " << row << " column " << column;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvelin
