@@ -6,6 +6,8 @@
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
             libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps xterm python3 \
             console-data kbd bdf2psf xfonts-utils
+# Firmware whose fonts the font scanner's tests look for.
+PACKAGES += seabios vgabios memtest86+
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
