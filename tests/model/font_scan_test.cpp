@@ -17,6 +17,7 @@
 
 #include "model/psf_unicode_table.h"
 #include "support/console_fonts.h"
+#include "support/real_font_files.h"
 
 namespace korvelin {
 namespace {
@@ -255,69 +256,6 @@ TEST(FontScanCorpus, FindsEveryFontOfTheCorpusAtItsPlaceAndNothingElse) {
     }
 }
 
-// A real file and the fonts it holds, seen by eye at these places.
-struct RealFile {
-    const char* path;
-    std::vector<FontCandidate> fonts;
-};
-
-FontCandidate Font(std::uint64_t offset, int height, int glyphs = 256) {
-    return {offset, height, height, ScanLayout::Plain, glyphs, 0};
-}
-
-std::vector<RealFile> RealFiles() {
-    const std::vector<FontCandidate> seaVga = {Font(29632, 16), Font(33728, 14), Font(37312, 8)};
-    const std::vector<FontCandidate> lgplVga = {Font(3960, 8), Font(6008, 14), Font(9592, 16)};
-    const std::vector<FontCandidate> lgplVgaDebug = {Font(3974, 8), Font(6022, 14), Font(9606, 16)};
-    const std::vector<FontCandidate> lgplVgaBanshee = {Font(3952, 8), Font(6000, 14),
-                                                       Font(9584, 16)};
-    const std::vector<FontCandidate> codePage = {Font(40, 16), Font(4142, 14), Font(7732, 8)};
-    return {
-        // Debian's seabios: the system BIOS keeps glyphs 0-127 of its 8x8 font at F000:FA6E.
-        {"/usr/share/seabios/bios.bin", {Font(129646, 8, 128)}},
-        {"/usr/share/seabios/bios-256k.bin", {Font(260718, 8, 128)}},
-        {"/usr/share/seabios/bios-microvm.bin", {Font(129646, 8, 128)}},
-        {"/usr/share/seabios/vgabios-ati.bin", seaVga},
-        {"/usr/share/seabios/vgabios-bochs-display.bin",
-         {Font(18688, 16), Font(22784, 14), Font(26368, 8)}},
-        {"/usr/share/seabios/vgabios-cirrus.bin",
-         {Font(29312, 16), Font(33408, 14), Font(36992, 8)}},
-        {"/usr/share/seabios/vgabios-isavga.bin",
-         {Font(29216, 16), Font(33312, 14), Font(36896, 8)}},
-        {"/usr/share/seabios/vgabios-qxl.bin", seaVga},
-        {"/usr/share/seabios/vgabios-ramfb.bin",
-         {Font(18848, 16), Font(22944, 14), Font(26528, 8)}},
-        {"/usr/share/seabios/vgabios-stdvga.bin", seaVga},
-        {"/usr/share/seabios/vgabios-virtio.bin", seaVga},
-        {"/usr/share/seabios/vgabios-vmware.bin", seaVga},
-        // Debian's vgabios.
-        {"/usr/share/vgabios/vgabios.bin", lgplVga},
-        {"/usr/share/vgabios/vgabios.banshee.bin", lgplVgaBanshee},
-        {"/usr/share/vgabios/vgabios.cirrus.bin", lgplVgaBanshee},
-        {"/usr/share/vgabios/vgabios.cirrus.debug.bin", lgplVgaBanshee},
-        {"/usr/share/vgabios/vgabios.debug.bin", lgplVgaDebug},
-        {"/usr/share/vgabios/vgabios.qxl.bin", lgplVga},
-        {"/usr/share/vgabios/vgabios.qxl.debug.bin", lgplVgaDebug},
-        {"/usr/share/vgabios/vgabios.vmware.bin", lgplVga},
-        {"/usr/share/vgabios/vgabios.vmware.debug.bin", lgplVgaDebug},
-        // Debian's memtest86+: the font of its frame-buffer console.
-        {"/boot/memtest86+ia32.bin", {Font(83264, 16)}},
-        {"/boot/memtest86+ia32.efi", {Font(83264, 16)}},
-        {"/boot/memtest86+x64.bin", {Font(82336, 16)}},
-        {"/boot/memtest86+x64.efi", {Font(82336, 16)}},
-        // console-data's DOS code-page files: three fonts each behind small headers. The 8x8 font
-        // of 972.cp is empty in its ASCII half, and no font there.
-        {"/usr/share/consolefonts/161.cp", codePage},
-        {"/usr/share/consolefonts/162.cp", codePage},
-        {"/usr/share/consolefonts/163.cp", codePage},
-        {"/usr/share/consolefonts/164.cp", codePage},
-        {"/usr/share/consolefonts/165.cp", codePage},
-        {"/usr/share/consolefonts/737.cp", codePage},
-        {"/usr/share/consolefonts/880.cp", codePage},
-        {"/usr/share/consolefonts/972.cp", {Font(40, 16), Font(4142, 14)}},
-    };
-}
-
 Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -325,14 +263,22 @@ Bytes ReadFile(const std::filesystem::path& path) {
 
 TEST(FontScanRealFiles, FindsTheFontsOfFirmwareAndCodePageFilesAndNothingElse) {
     Tally tally;
-    for (const RealFile& file : RealFiles()) {
+    for (const testsupport::RealFontFile& file : testsupport::RealFontFiles()) {
         SCOPED_TRACE(file.path);
         const Bytes bytes = ReadFile(file.path);
         ASSERT_FALSE(bytes.empty()) << "missing: make test installs seabios, vgabios, memtest86+";
+        std::vector<FontCandidate> expected;
+        for (const testsupport::FontInFile& font : file.fonts) {
+            expected.push_back(
+                {font.offset, font.height, font.height, ScanLayout::Plain, font.glyphs, 0});
+        }
+        std::sort(
+            expected.begin(), expected.end(),
+            [](const FontCandidate& a, const FontCandidate& b) { return a.offset < b.offset; });
         std::vector<FontCandidate> reported;
         for (const FontCandidate& candidate : ScanInPieces(bytes, 0)) {
             const bool isFont =
-                std::any_of(file.fonts.begin(), file.fonts.end(), [&](const FontCandidate& f) {
+                std::any_of(expected.begin(), expected.end(), [&](const FontCandidate& f) {
                     return f.offset == candidate.offset && f.bytesPerChar == candidate.bytesPerChar;
                 });
             if (isFont) {
@@ -345,15 +291,12 @@ TEST(FontScanRealFiles, FindsTheFontsOfFirmwareAndCodePageFilesAndNothingElse) {
                 reported.back().score = 0;
             }
         }
-        std::vector<FontCandidate> expected = file.fonts;
-        std::sort(
-            expected.begin(), expected.end(),
-            [](const FontCandidate& a, const FontCandidate& b) { return a.offset < b.offset; });
         EXPECT_EQ(reported, expected);
         tally.fonts += static_cast<int>(expected.size());
     }
     std::printf("%d fonts in %zu real files: lowest true score %.3f, highest false score %.3f\n",
-                tally.fonts, RealFiles().size(), tally.lowestTrue, tally.highestFalse);
+                tally.fonts, testsupport::RealFontFiles().size(), tally.lowestTrue,
+                tally.highestFalse);
 }
 
 // A font of the corpus as tall as the cells' rows, between `before` and `after` bytes.

@@ -95,6 +95,25 @@ int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& 
     return 0;
 }
 
+int WriteFontFile(const korvelin::ConsoleFont& font, const std::filesystem::path& output,
+                  std::optional<FontFormat> chosen, korvelin::PsfVersion psfVersion,
+                  std::ostream& errors) {
+    const Outcome<FontFileFormat> format = OutputFormat(output, chosen, psfVersion);
+    if (!format) {
+        return Fail(errors, format.Message());
+    }
+    const korvelin::FontResult<korvelin::EncodedFont> encoded = korvelin::EncodeFontFile(
+        font, *format, korvelin::FontNameOfFile(output.filename().string()));
+    if (!encoded) {
+        return Fail(errors, output.string() + ": " + encoded.Error().message);
+    }
+    if (const Outcome<Done> written = WriteHostFile(output, encoded->bytes); !written) {
+        return Fail(errors, written.Message());
+    }
+    PrintNotes(errors, output, encoded->notes);
+    return 0;
+}
+
 int RunConvert(const ConvertRequest& request, std::ostream& errors) {
     Outcome<DecodedFont> input = ReadInputFont(request.input);
     if (!input) {
@@ -103,21 +122,7 @@ int RunConvert(const ConvertRequest& request, std::ostream& errors) {
     PrintNotes(errors, request.input, input->notes);
     // A table the converter writes holds characters only, even in the version it came in.
     PrintNotes(errors, request.input, korvelin::DropSurrogates(input->font));
-    const Outcome<FontFileFormat> format =
-        OutputFormat(request.output, request.format, PsfVersionOf(*input));
-    if (!format) {
-        return Fail(errors, format.Message());
-    }
-    const korvelin::FontResult<korvelin::EncodedFont> encoded = korvelin::EncodeFontFile(
-        input->font, *format, korvelin::FontNameOfFile(request.output.filename().string()));
-    if (!encoded) {
-        return Fail(errors, request.output.string() + ": " + encoded.Error().message);
-    }
-    if (const Outcome<Done> written = WriteHostFile(request.output, encoded->bytes); !written) {
-        return Fail(errors, written.Message());
-    }
-    PrintNotes(errors, request.output, encoded->notes);
-    return 0;
+    return WriteFontFile(input->font, request.output, request.format, PsfVersionOf(*input), errors);
 }
 
 }  // namespace fonttool

@@ -1,10 +1,12 @@
-// The converter's two commands, each giving the process's exit code.
+// The converter's commands, each giving the process's exit code, and the writing of a font they
+// share.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <ostream>
 
+#include "model/console_font.h"
 #include "model/font_format.h"
 
 namespace fonttool {
@@ -24,5 +26,12 @@ struct ConvertRequest {
 // Writes the input font in the output's format; notes on what that format cannot keep go to
 // `errors` too, without failing.
 int RunConvert(const ConvertRequest& request, std::ostream& errors);
+
+// Writes the font to `output` in the format `chosen` names, or else the name's extension (PSF in
+// `psfVersion`); notes on what that format cannot keep go to `errors`. 0, or kFileError with the
+// reason on `errors`.
+int WriteFontFile(const korvelin::ConsoleFont& font, const std::filesystem::path& output,
+                  std::optional<korvelin::FontFormat> chosen, korvelin::PsfVersion psfVersion,
+                  std::ostream& errors);
 
 }  // namespace fonttool

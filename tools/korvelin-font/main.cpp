@@ -1,14 +1,17 @@
 // korvelin-font: the console-font converter beside the editor, for work done in batches.
 //   korvelin-font info FILE
 //   korvelin-font convert [--to FORMAT] IN OUT
+//   korvelin-font find [--all] [--extract N OUT] FILE...
 // Exit code 0 on success; 1 with a one-line message on standard error for a file that cannot
-// be read, converted or written; 2 for a command line it does not understand.
+// be read, converted or written; 2 for a command line it does not understand. find ends with 0
+// when it found a font, 1 when none, 2 when a file could not be read.
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "find_command.h"
 #include "font_commands.h"
 #include "model/font_format.h"
 
@@ -17,9 +20,15 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: korvelin-font info FILE\n"
     "       korvelin-font convert [--to FORMAT] IN OUT\n"
+    "       korvelin-font find [--all] [--extract N OUT] FILE...\n"
     "FORMAT is raw, psf1, psf2, png or bdf; without --to the name of OUT tells it (.fnt, .f08,\n"
     ".f14, .f16, .psf, .psfu, .png, .bdf), and a further .gz compresses it. IN may be any of\n"
-    "them, gzip-compressed or not.\n";
+    "them, gzip-compressed or not.\n"
+    "find lists the fonts any files hold, best first within each file, one per line:\n"
+    "FILE OFFSET BYTES-PER-CHAR ROWS LAYOUT GLYPHS SCORE (LAYOUT plain, mirrored or inverted;\n"
+    "GLYPHS 256, or 128 or 96 where the glyphs above are no font data). --all also lists those\n"
+    "below the threshold; --extract writes the N-th listed as a font file in the format OUT\n"
+    "names. A gzip file is scanned unpacked.\n";
 
 constexpr int kUsageError = 2;
 
@@ -54,6 +63,36 @@ std::optional<fonttool::ConvertRequest> ParseConvert(const std::vector<std::stri
     return request;
 }
 
+// find's words: the options anywhere, and at least one file.
+std::optional<fonttool::FindRequest> ParseFind(const std::vector<std::string>& words) {
+    fonttool::FindRequest request;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--all") {
+            request.all = true;
+        } else if (words[i] == "--extract") {
+            if (i + 2 >= words.size()) {
+                return std::nullopt;
+            }
+            const std::string& number = words[++i];
+            const bool digits = !number.empty() && number.size() < 10 &&
+                                number.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || std::stoi(number) == 0) {
+                std::cerr << "korvelin-font: --extract takes a candidate's number from 1, not "
+                          << number << "\n";
+                return std::nullopt;
+            }
+            request.extract = std::stoi(number);
+            request.extractTo = words[++i];
+        } else {
+            request.files.emplace_back(words[i]);
+        }
+    }
+    if (request.files.empty()) {
+        return std::nullopt;
+    }
+    return request;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +111,14 @@ int main(int argc, char** argv) {
             return Usage();
         }
         return fonttool::RunConvert(*request, std::cerr);
+    }
+    if (!words.empty() && words[0] == "find") {
+        const std::optional<fonttool::FindRequest> request =
+            ParseFind({words.begin() + 1, words.end()});
+        if (!request) {
+            return Usage();
+        }
+        return fonttool::RunFind(*request, std::cout, std::cerr);
     }
     return Usage();
 }
