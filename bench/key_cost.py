@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What one key costs the window, beside what it costs an X terminal, measured in one run.
 
-usage: key_cost.py [--keys N] [--gap MS] [KORVELIN ...]
+usage: key_cost.py [--keys N] [--gap MS] [--only KIND] [KORVELIN ...]
 
 Starts Xvfb (1280 x 1024), each KORVELIN given (build/release/korvelin by default; LABEL=PATH
 names one) in an empty directory of its own, and `xterm -e cat` as the reference. Keys go to the
@@ -16,7 +16,9 @@ A key's cost is the CPU time the program (the terminal and cat together) spent f
 the key was sent to the end of its gap, from the scheduler's count of nanoseconds on a processor
 (/proc/PID/task/*/schedstat); the median over the keys of a kind is printed, with the mean, and
 the ratio to the terminal's median. Writes per key counts the program's write system calls
-(/proc/PID/io), which is how a picture reaches the X server: one flush per picture sent.
+(/proc/PID/io), which is how a picture reaches the X server: one flush per picture sent; waits
+per key counts its voluntary context switches, each a wait (for an event, for the X server's
+answer) that ended.
 """
 import argparse
 import ctypes
@@ -194,6 +196,19 @@ def writes(pids):
     return total
 
 
+def sleeps(pids):
+    """The voluntary context switches of every thread: each a wait that ended."""
+    total = 0
+    for pid in pids:
+        tasks = f"/proc/{pid}/task"
+        for task in os.listdir(tasks):
+            with open(f"{tasks}/{task}/status") as status:
+                for line in status:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+    return total
+
+
 class Program:
     """A program on the display, the keys of each kind it is measured on, and its figures."""
 
@@ -205,6 +220,7 @@ class Program:
         self.kinds = kinds
         self.costs = {kind: [] for kind in kinds}
         self.writes = {kind: 0 for kind in kinds}
+        self.sleeps = {kind: 0 for kind in kinds}
         self.pids = [self.process.pid]
 
     def stop(self):
@@ -232,6 +248,7 @@ def measure_turn(display, program, kind, count, gap, pressed):
     display.press(*setup)
     time.sleep(0.3)
     written = writes(program.pids)
+    slept = sleeps(program.pids)
     for _ in range(count):
         before = cpu_ns(program.pids)
         display.press(*key(pressed))
@@ -239,6 +256,7 @@ def measure_turn(display, program, kind, count, gap, pressed):
         time.sleep(gap)
         program.costs[kind].append((cpu_ns(program.pids) - before) / 1000)
     program.writes[kind] += writes(program.pids) - written
+    program.sleeps[kind] += sleeps(program.pids) - slept
     return pressed
 
 
@@ -260,22 +278,26 @@ def start_xvfb(work):
 
 def report(programs, terminal, kinds):
     reference = statistics.median(terminal.costs["typed letter"])
-    print(f"{'':28} {'median µs':>10} {'mean µs':>9} {'writes':>7} {'× xterm':>8}")
+    print(f"{'':28} {'median µs':>10} {'mean µs':>9} {'writes':>7} {'waits':>6} {'× xterm':>8}")
     for kind in kinds:
         for program in programs:
             costs = program.costs[kind]
             median = statistics.median(costs)
             print(f"{program.label + ', ' + kind:28} {median:10.0f} {statistics.mean(costs):9.0f}"
-                  f" {program.writes[kind] / len(costs):7.2f} {median / reference:8.2f}")
+                  f" {program.writes[kind] / len(costs):7.2f}"
+                  f" {program.sleeps[kind] / len(costs):6.2f} {median / reference:8.2f}")
     costs = terminal.costs["typed letter"]
     print(f"{'xterm + cat, typed letter':28} {reference:10.0f} {statistics.mean(costs):9.0f}"
-          f" {terminal.writes['typed letter'] / len(costs):7.2f} {1:8.2f}")
+          f" {terminal.writes['typed letter'] / len(costs):7.2f}"
+          f" {terminal.sleeps['typed letter'] / len(costs):6.2f} {1:8.2f}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--keys", type=int, default=200, help="keys of each kind (200)")
     parser.add_argument("--gap", type=float, default=40, help="milliseconds after a key (40)")
+    parser.add_argument("--only", choices=["table", "editor", "typed"],
+                        help="measure one kind of key alone (for a profile of it)")
     parser.add_argument("programs", nargs="*", metavar="KORVELIN")
     options = parser.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
@@ -300,7 +322,7 @@ def main():
             terminal = Program("xterm", ["xterm", "-e", "cat"], work, display, terminal_kinds())
             time.sleep(1.0)
             terminal.pids = descendants(terminal.process.pid)
-            kinds = list(editor_kinds())
+            kinds = [kind for kind in editor_kinds() if options.only in (None, kind.split()[0])]
             pressed = 0
             for start in range(0, options.keys, KEYS_PER_TURN):
                 count = min(KEYS_PER_TURN, options.keys - start)
@@ -308,9 +330,8 @@ def main():
                     for program in programs:
                         pressed = measure_turn(display, program, kind, count, options.gap / 1000,
                                                pressed)
-                    if kind in terminal.kinds:
-                        pressed = measure_turn(display, terminal, kind, count,
-                                               options.gap / 1000, pressed)
+                pressed = measure_turn(display, terminal, "typed letter", count,
+                                       options.gap / 1000, pressed)
             load = os.getloadavg()
             print(f"{options.keys} keys of each kind, {options.gap:.0f} ms apart; "
                   f"load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} on {os.cpu_count()} "

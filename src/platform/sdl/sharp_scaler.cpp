@@ -177,11 +177,23 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
     const int* second = columnSecond_.data() + left;
     const std::uint32_t* weights = columnWeights_.data() + left;
     std::uint32_t* out = scaled.pixels.data();
-    // Neighbouring dots mostly share their colour, and then a seam blends nothing.
-    for (int c = 0; c < width; ++c) {
-        const std::uint32_t a = dots[first[c] - firstDot];
-        const std::uint32_t b = dots[second[c] - firstDot];
-        out[c] = a == b ? a : BlendPixels(a, b, weights[c]);
+    // A text row is runs of dots of one colour. Every window column whose taps both fall in a
+    // run takes the run's colour, whatever its weight; only a column on the seam between two
+    // runs blends. The taps rise with the column, so one pass over the columns and the dots does.
+    const int lastIndex = static_cast<int>(packed_.size()) - 1;
+    for (int c = 0; c < width;) {
+        const int runStart = first[c] - firstDot;
+        const std::uint32_t colour = dots[runStart];
+        int runEnd = runStart;
+        while (runEnd < lastIndex && dots[runEnd + 1] == colour) {
+            ++runEnd;
+        }
+        for (; c < width && second[c] - firstDot <= runEnd; ++c) {
+            out[c] = colour;
+        }
+        for (; c < width && first[c] - firstDot <= runEnd; ++c) {
+            out[c] = BlendPixels(colour, dots[second[c] - firstDot], weights[c]);
+        }
     }
     return out;
 }
