@@ -176,6 +176,10 @@ class BdfReader {
 
   private:
     Step ReadFontBox() {
+        // The glyphs already read were placed in the first box.
+        if (fontBox_) {
+            return ErrorAt(lines_, "a second FONTBOUNDINGBOX line");
+        }
         const std::optional<Box> box = lines_.BoxFromWords();
         if (!box) {
             return ErrorAt(lines_, "FONTBOUNDINGBOX needs four numbers");

@@ -56,8 +56,8 @@ std::string FirstGlyphs(const ConsoleFontFile& font) {
     return AllGlyphs(font).substr(0, static_cast<std::size_t>(256 * font.height));
 }
 
-// F3, the command line and -V take each file the converter wrote, F3 and the command line with
-// the font's glyphs in bank 0 and its name in the source header.
+// F3, the command line, -I and -V take each file the converter wrote, F3, the command line and -I
+// with the font's glyphs in bank 0, F3 with its name in the source header.
 TEST(OtherFormatsDriveTest, OpensTheBdfAndPngFilesTheConverterWrites) {
     const std::vector<ConsoleFontFile> fonts = TwoFonts();
     ASSERT_EQ(fonts.size(), 2u) << "the installed console fonts lack a kind";
@@ -78,6 +78,10 @@ TEST(OtherFormatsDriveTest, OpensTheBdfAndPngFilesTheConverterWrites) {
             const DriveResult started = RunDrive(dir, "", {name});
             ASSERT_EQ(started.exitCode, 0) << started.standardError;
             EXPECT_TRUE(started.bank0 == bank);
+
+            const DriveResult installed = RunDrive(dir, "", {"-I", name});
+            EXPECT_EQ(installed.exitCode, 0) << installed.standardOutput;
+            EXPECT_TRUE(installed.bank0 == bank);
 
             const DriveResult viewed = RunDrive(dir, "Space", {"-V", name});
             EXPECT_EQ(viewed.exitCode, 0);
