@@ -19,7 +19,7 @@ class EventWait {
     // The next event: one already queued, or else the first to come within `milliseconds`
     // (without end when there is none). False when none came, or when a signal cut the wait
     // short, so that the caller looks at SDL's queue again: SDL turns a termination signal into
-    // a quit event there.
+    // a quit event there. A signal that comes while the queue is looked at ends the wait at once.
     bool Next(SDL_Event& event, std::optional<int> milliseconds) const;
 
   private:
