@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/file_names.h"
 #include "platform/toolkit/group.h"
 
 namespace korvelin {
@@ -9,9 +10,6 @@ namespace korvelin {
 namespace {
 
 constexpr int kColumns = 3;
-// Ends a name cut to its column: a control character, which no file name holds, drawn as a
-// triangle pointing on.
-constexpr char kCutMark = '\x10';
 
 }  // namespace
 
@@ -29,11 +27,7 @@ std::string FileListBox::GetText(int item, std::size_t maxLength) const {
     }
     const DirEntry& entry = entries_->At(static_cast<std::size_t>(item));
     std::string text = entry.IsDirectory() ? entry.name + "\\" : entry.name;
-    if (text.size() > maxLength && maxLength > 0) {
-        text.resize(maxLength - 1);
-        text += kCutMark;
-    }
-    return text;
+    return FitToWidth(text, maxLength);
 }
 
 void FileListBox::FocusItem(int item) {

@@ -106,7 +106,8 @@ void ExtractView::Refill(ExtractionPlace wanted) {
 void ExtractView::Draw() {
     tk::DrawBuffer nameRow;
     nameRow.FillCells(0, ' ', MapColor(kLabelColor), Width());
-    const std::string shortName = ShortFileName(*Views().dos, name_);
+    const std::string shortName =
+        FitToWidth(ShortFileName(*Views().dos, name_), static_cast<std::size_t>(Width()));
     nameRow.PutText(Width() - static_cast<int>(shortName.size()), shortName, MapColor(kValueColor));
     WriteLine(0, kNameRow, Width(), 1, nameRow);
 

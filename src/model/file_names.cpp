@@ -62,6 +62,16 @@ std::string ShownName(std::string_view name) {
     return UpperCase866(name);
 }
 
+std::string FitToWidth(std::string_view text, std::size_t width) {
+    if (text.size() <= width) {
+        return std::string(text);
+    }
+    if (width == 0) {
+        return {};
+    }
+    return std::string(text.substr(0, width - 1)) + kCutMark;
+}
+
 std::string LongPathOf(const dos::Dos& dos, std::string_view name) {
     const dos::Result<std::string> fullPath = dos.LongFullPath(name);
     return fullPath ? *fullPath : std::string(name);

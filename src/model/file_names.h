@@ -30,6 +30,13 @@ std::string ShortFileName(const dos::Dos& dos, std::string_view name);
 // 8.3 name, as it is when that is a long name.
 std::string ShownName(std::string_view name);
 
+// Ends a text cut to the room it has: a control character, which no file name holds, drawn as a
+// triangle pointing on.
+inline constexpr char kCutMark = '\x10';
+
+// The text as it fits in `width` columns: whole, or cut and ended with kCutMark.
+std::string FitToWidth(std::string_view text, std::size_t width);
+
 // The full path by long names of a file or directory, or `name` itself when DOS cannot give one.
 std::string LongPathOf(const dos::Dos& dos, std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "panels/panel_headers.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/application_views.h"
@@ -25,6 +26,12 @@ constexpr std::uint8_t kModifiedMark = 15;
 constexpr int kModifiedMarkColumn = 1;
 // The headers' texts end one column before the edge.
 constexpr int kHeaderMargin = 1;
+// The name of the font's file stands right of the modified mark and a blank.
+constexpr int kSourceNameLeft = kModifiedMarkColumn + 2;
+
+std::size_t NameRoom(const tk::View& header) {
+    return static_cast<std::size_t>(std::max(header.Width() - kSourceNameLeft - kHeaderMargin, 0));
+}
 
 }  // namespace
 
@@ -50,9 +57,11 @@ void FontSourceHeader::Draw() {
             line.PutRight(kAdapterSource, kHeaderColor2, kHeaderMargin);
         } else if (fileName.front() == kExtractedMark) {
             const std::string source = ShortFileName(*Views().dos, fileName.substr(1));
-            line.PutRight(std::string("Вытяжка из "_866) + source, kHeaderColor2, kHeaderMargin);
+            line.PutRight(FitToWidth(std::string("Вытяжка из "_866) + source, NameRoom(*this)),
+                          kHeaderColor2, kHeaderMargin);
         } else {
-            line.PutRight(ShortFileName(*Views().dos, fileName), kHeaderColor1, kHeaderMargin);
+            line.PutRight(FitToWidth(ShortFileName(*Views().dos, fileName), NameRoom(*this)),
+                          kHeaderColor1, kHeaderMargin);
         }
         if (workspace->FontModified()) {
             line.PutCharacter(kModifiedMarkColumn, kModifiedMark, kHeaderColor2);

@@ -67,9 +67,16 @@ struct TreeFont {
     int height;
 };
 constexpr TreeFont kTreeFonts[] = {
-    {"My Fonts/My Font.fnt", 16}, {"My Fonts/a8.fnt", 8}, {"шрифты/Курсив жирный.fnt", 14},
-    {"twins/Font.fnt", 10},       {"twins/font.fnt", 12}, {"twins/Wide Font.fnt", 6},
-    {"twins/wide font.fnt", 4},   {"twins/a8.f08", 5},    {"twins/a8.f14", 7},
+    {"My Fonts/My Font.fnt", 16},
+    {"My Fonts/a8.fnt", 8},
+    {"шрифты/Курсив жирный.fnt", 14},
+    {"twins/Font.fnt", 10},
+    {"twins/font.fnt", 12},
+    {"twins/Wide Font.fnt", 6},
+    {"twins/wide font.fnt", 4},
+    {"twins/a8.f08", 5},
+    {"twins/a8.f14", 7},
+    {"wide/A Font With A Name Wider Than Its Header.fnt", 9},
 };
 
 class LongNamesDrive : public testing::Test {
@@ -153,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "A8.FNT", ""},
         LoadCase{"EightThreeNameInLowerCaseOnDisk", "F3 " + Typed("My Fonts\\A8.FNT") + " Enter",
                  "8", "A8.FNT", ""},
+        // The header has room for 29 characters: a longer name is cut and marked.
+        LoadCase{"NameWiderThanTheHeader",
+                 "F3 " + Typed("wide\\A Font With A Name Wider Than Its Header.fnt") + " Enter",
+                 "9", "A Font With A Name Wider Tha\x10", ""},
         LoadCase{"CyrillicName", "F3 " + Typed("ШРИФТЫ\\курсив жирный.fnt") + " Enter", "14",
                  "Курсив жирный.fnt", ""},
         LoadCase{"TwinByItsOwnName", "F3 " + Typed("twins\\font.fnt") + " Enter", "12", "font.fnt",
