@@ -93,7 +93,11 @@ void ExportSource(FontWorkspace& workspace, ExportKind kind) {
     }
     const std::string name = AskFileName(choice->syntax);
     dos::Dos& dos = *Views().dos;
-    if (name.empty() || !ConfirmOverwrite(dos, name)) {
+    if (name.empty()) {
+        return;
+    }
+    const std::optional<dos::FileIdentity> seen = SeeFile(dos, name);
+    if (!ConfirmOverwrite(dos, name) || !ConfirmUnchangedSince(dos, name, seen)) {
         return;
     }
     workspace.ShowBusy(kBusyText);

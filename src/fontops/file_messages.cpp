@@ -55,4 +55,23 @@ bool ConfirmOverwrite(dos::Dos& dos, std::string_view name) {
                       mbConfirmation | mbYes | mbNo) == CmdYes;
 }
 
+std::optional<dos::FileIdentity> SeeFile(const dos::Dos& dos, std::string_view name) {
+    const dos::Result<dos::FileIdentity> identity = dos.Identify(name);
+    if (!identity) {
+        return std::nullopt;
+    }
+    return *identity;
+}
+
+bool ConfirmUnchangedSince(const dos::Dos& dos, std::string_view name,
+                           const std::optional<dos::FileIdentity>& seen) {
+    const std::optional<dos::FileIdentity> now = SeeFile(dos, name);
+    if (!now || now == seen) {
+        return true;
+    }
+    return MessageBox(std::string(kFile) + std::string(name) +
+                          std::string("\rизменён другой программой.\rПеpеписать его ?"_866),
+                      mbConfirmation | mbYes | mbNo) == CmdYes;
+}
+
 }  // namespace korvelin

@@ -1,7 +1,8 @@
 // The message boxes of the file commands: a missing, a wrongly sized, an unreadable and an
-// unwritten file, and the question before a file is overwritten.
+// unwritten file, and the questions before a file is overwritten.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/dos/dos.h"
@@ -21,5 +22,14 @@ void ReportNotWritten(std::string_view name);
 // that can be opened for reading and writing is asked about; a read-only one is written as a new
 // one would be, and its save fails and says so.
 bool ConfirmOverwrite(dos::Dos& dos, std::string_view name);
+
+// The file `name` reaches as it is now; nothing when there is none.
+std::optional<dos::FileIdentity> SeeFile(const dos::Dos& dos, std::string_view name);
+
+// True when a write to `name` may go on: the file is still as `seen` (when it was read, saved, or
+// agreed to be overwritten), or it is gone and is written anew, or the user agrees to overwrite
+// what another program made of it.
+bool ConfirmUnchangedSince(const dos::Dos& dos, std::string_view name,
+                           const std::optional<dos::FileIdentity>& seen);
 
 }  // namespace korvelin

@@ -67,9 +67,11 @@ FontResult<FontFileContents> ReadWholeFont(FontWorkspace& workspace, dos::Dos& d
     return font;
 }
 
-// The document of a font just read from `name`: unmodified, in the file's own format.
-DocumentState LoadedDocument(const std::string& name, FontFileContents& font) {
-    return {name, false, font.format, std::move(font.consoleExtras)};
+// The document of a font just read from `name`, which was `seen` before the read: unmodified, in
+// the file's own format.
+DocumentState LoadedDocument(const std::string& name, FontFileContents& font,
+                             const std::optional<dos::FileIdentity>& seen) {
+    return {name, false, font.format, std::move(font.consoleExtras), seen};
 }
 
 // A file that cannot be opened is missing; one that can either failed to be read whole (the
@@ -98,17 +100,23 @@ std::string AskLoadName() {
 }
 
 // Writes the working font to `name`. An existing file other than `ownFile` is overwritten only
-// when the user agrees. The name and the cleared mark are taken only once the file is in place.
+// when the user agrees, and so is one that another program has changed since it was read, saved
+// or agreed to. The name and the cleared mark are taken only once the file is in place.
 bool WriteFontTo(FontWorkspace& workspace, const std::string& name, const std::string& ownFile) {
     if (name.empty()) {
         return false;
     }
     dos::Dos& dos = *Views().dos;
+    DocumentState saved = workspace.Document();
+    const std::optional<dos::FileIdentity> seen =
+        name == ownFile ? saved.fileSeen : SeeFile(dos, name);
     if (name != ownFile && !ConfirmOverwrite(dos, name)) {
         return false;
     }
+    if (!ConfirmUnchangedSince(dos, name, seen)) {
+        return false;
+    }
     // The font's own file keeps its format; a new name chooses one.
-    DocumentState saved = workspace.Document();
     const FontFileContents contents{workspace.Font(), Views().editor->Height(),
                                     name == saved.fontFileName
                                         ? saved.fileFormat
@@ -123,6 +131,7 @@ bool WriteFontTo(FontWorkspace& workspace, const std::string& name, const std::s
     }
     saved.fontFileName = name;
     saved.fontModified = false;
+    saved.fileSeen = SeeFile(dos, name);
     saved.fileFormat = contents.format;
     if (saved.consoleExtras && saved.consoleExtras->upperGlyphs &&
         contents.format.kind != FontFormat::Raw) {
@@ -140,6 +149,7 @@ void LoadStartupFont(FontWorkspace& workspace) {
         return;
     }
     dos::Dos& dos = *Views().dos;
+    const std::optional<dos::FileIdentity> seen = SeeFile(dos, CommandLineFile);
     FontResult<FontFileContents> font = ReadWholeFont(workspace, dos, CommandLineFile);
     if (!font) {
         // The file vanished, or changed its size, between the command line's tests and the load.
@@ -148,7 +158,7 @@ void LoadStartupFont(FontWorkspace& workspace) {
                           CommandLineFileAsTyped);
         return;
     }
-    workspace.ReplaceFont(font->image, font->height, LoadedDocument(CommandLineFile, *font));
+    workspace.ReplaceFont(font->image, font->height, LoadedDocument(CommandLineFile, *font, seen));
 }
 
 void LoadFont(FontWorkspace& workspace) {
@@ -168,12 +178,13 @@ void LoadFont(FontWorkspace& workspace) {
     if (!workspace.QuerySave()) {
         return;
     }
+    const std::optional<dos::FileIdentity> seen = SeeFile(dos, name);
     FontResult<FontFileContents> font = ReadWholeFont(workspace, dos, name);
     if (!font) {
         ReportRefusedFont(dos, name, font.Error(), name, ShortFileName(dos, name));
         return;
     }
-    workspace.ReplaceFont(font->image, font->height, LoadedDocument(name, *font));
+    workspace.ReplaceFont(font->image, font->height, LoadedDocument(name, *font, seen));
 }
 
 bool SaveFont(FontWorkspace& workspace) {

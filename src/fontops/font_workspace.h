@@ -12,6 +12,7 @@
 #include "model/console_font_file.h"
 #include "model/font_format.h"
 #include "model/font_image.h"
+#include "platform/dos/dos.h"
 #include "platform/toolkit/desktop.h"
 
 namespace korvelin {
@@ -31,6 +32,9 @@ struct DocumentState {
     // the Unicode table, the header's settings. Kept through a save as raw, so that a later save
     // as PSF has them again; nothing for a font that never was a console font.
     std::optional<ConsoleFontExtras> consoleExtras{};
+    // The font's own file as it was when it was read or last written, so that a save can tell
+    // whether another program has changed it since; nothing when there was none.
+    std::optional<dos::FileIdentity> fileSeen{};
 };
 
 class FontWorkspace : public tk::Desktop {

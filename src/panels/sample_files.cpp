@@ -106,7 +106,11 @@ void LoadSampleFile(SampleTextView& panel) {
 void SaveSampleFile(const SampleTextView& panel) {
     const std::string name = AskSampleName(kSaveTitle);
     dos::Dos& dos = *Views().dos;
-    if (name.empty() || !ConfirmOverwrite(dos, name)) {
+    if (name.empty()) {
+        return;
+    }
+    const std::optional<dos::FileIdentity> seen = SeeFile(dos, name);
+    if (!ConfirmOverwrite(dos, name) || !ConfirmUnchangedSince(dos, name, seen)) {
         return;
     }
     if (!dos.LongReplaceFile(name, panel.Text()).Ok()) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Ending the window from outside while a dialog is open: SIGHUP, SIGTERM, SIGINT and the close
+# Ending the window from outside while a dialog is open, and saving over a file that another
+# program changed: SIGHUP, SIGTERM, SIGINT and the close
 # button end the dialog as Esc does and ask about the unsaved font as Alt-X does; a second signal
 # while the question is open changes nothing; the answer decides, and the program ends with
 # status 0 and nothing on standard error. Every run holds back SDL's wake-up events until the
@@ -105,6 +106,44 @@ end_with_dialog_open() {
     echo "$how, then $again: dialog ended, asked once, saved, status 0"
 }
 
+# Another program rewrites the font's file while the editor has it open: F2 asks first, and the
+# file stays the other program's until the user agrees. SIGTERM then ends the question as Esc
+# does, which keeps the file, and asks about the unsaved font; " Нет " leaves without saving.
+save_over_a_changed_file() {
+    python3 -c 'import sys; d = bytearray(open(sys.argv[1], "rb").read()); d[1040] ^= 0xFF; sys.stdout.buffer.write(d)' \
+        "$work/font.fnt" >"$work/changed.fnt"
+    cp "$work/font.fnt" font.fnt
+    "$KORVELIN_DRIVE" --keys "Tab Space Run \"cp $work/changed.fnt font.fnt\" F2" \
+        --png "$work/changed.png" -- font.fnt || fail "korvelin-drive could not show the question"
+    "$KORVELIN_DRIVE" --keys 'Tab Space' --png "$work/edited.png" -- font.fnt ||
+        fail "korvelin-drive could not show the edit"
+    cp "$work/font.fnt" font.fnt
+    LD_PRELOAD="$work/hold_wakeups.so" ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+        "$KORVELIN_WINDOW" font.fnt >"$work/program.out" 2>"$work/program.err" &
+    program=$!
+    window=$(timeout 30 xdotool search --sync --name '^KORVELIN$' | head -n1) ||
+        fail "changed file: no window named KORVELIN appeared"
+    xdotool windowfocus --sync "$window" key Tab space || fail "xdotool could not send keys"
+    wait_for 100 shot_passes "$work/edited.png" || fail "changed file: the edit does not show"
+    cp "$work/changed.fnt" font.fnt
+    xdotool windowfocus --sync "$window" key F2 || fail "xdotool could not send a key"
+    wait_for 100 shot_passes "$work/changed.png" "$work/edited.png" ||
+        fail "changed file: F2 does not ask"
+    cmp -s font.fnt "$work/changed.fnt" || fail "changed file: F2 wrote before the answer"
+    kill -s TERM "$program"
+    wait_for 100 shot_passes "$work/question.png" "$work/changed.png" ||
+        fail "changed file: SIGTERM did not end the question and ask about the font"
+    xdotool windowfocus --sync "$window" key Tab Return || fail "xdotool could not send keys"
+    wait_for 300 bash -c "! kill -0 $program 2>/dev/null" || fail "changed file: no end"
+    local status=0
+    wait "$program" || status=$?
+    program=""
+    [ "$status" -eq 0 ] || fail "changed file: the program ended with status $status"
+    cmp -s font.fnt "$work/changed.fnt" || fail "changed file: the other program's file is lost"
+    echo "changed file: F2 asked, the file kept, SIGTERM asked about the font, status 0"
+}
+
+save_over_a_changed_file
 end_with_dialog_open HUP HUP
 end_with_dialog_open TERM HUP
 end_with_dialog_open INT TERM

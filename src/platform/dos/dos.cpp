@@ -1,5 +1,7 @@
 #include "platform/dos/dos.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/dos/directory_search.h"
@@ -164,6 +166,23 @@ Status Dos::ReplaceFile(std::string_view name, std::span<const std::uint8_t> con
         return resolved.ErrorCode();
     }
     return ReplaceHostEntry(resolved->hostPath, resolved->entry, contents, impl_->faults);
+}
+
+Result<FileIdentity> Dos::Identify(std::string_view name) const {
+    Result<ResolvedName> resolved = ResolveName(impl_->drives, name);
+    if (!resolved) {
+        return resolved.ErrorCode();
+    }
+    struct stat status {};
+    if (!resolved->entry || ::stat(resolved->hostPath.c_str(), &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return Error::FileNotFound;
+    }
+    return FileIdentity{.device = static_cast<std::uint64_t>(status.st_dev),
+                        .inode = static_cast<std::uint64_t>(status.st_ino),
+                        .size = static_cast<std::uint64_t>(status.st_size),
+                        .modifiedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec),
+                        .modifiedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
 Status Dos::FindFirst(std::string_view pattern, std::uint8_t attributeMask, SearchRecord& record) {

@@ -65,6 +65,17 @@ struct PathParts {
     std::string extension;
 };
 
+// What tells one state of a host file from another: the file itself (device and inode), its size
+// and its modification time to the nanosecond.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 // Thrown by Terminate: the program ends with this exit code (interrupt 21h function 4Ch).
 struct ProgramExit {
     int code = 0;
@@ -135,6 +146,10 @@ class Dos {
     // kernel's protected-symlink rule would, never replaces a read-only file, and leaves nothing
     // behind on failure. The faults of create, write and replace apply to it.
     Status ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
+
+    // The identity of the file that `name` reaches now, through links: FileNotFound when no
+    // regular file is there. Another program's change to the file changes it.
+    Result<FileIdentity> Identify(std::string_view name) const;
 
     // The entries of the pattern's directory whose 8.3 names match its last component ("*" and
     // "?" as DOS matches them) and whose hidden, system and directory bits are all in

@@ -62,7 +62,9 @@ class StepWriter {
         : heldShifts_(heldShifts), source_(source) {}
 
     std::optional<ScriptError> Write(const ScriptToken& token) {
-        std::optional<std::string> problem = token.kind == ScriptToken::Kind::String
+        std::optional<std::string> problem = commandWord_   ? WriteCommand(token)
+                                             : IsRun(token) ? StartCommand(token)
+                                             : token.kind == ScriptToken::Kind::String
                                                  ? WriteString(token.text)
                                                  : WriteWord(token.text);
         if (problem) {
@@ -74,8 +76,36 @@ class StepWriter {
 
     std::vector<ScriptStep> TakeSteps() { return std::move(steps_); }
     std::uint8_t HeldShifts() const { return heldShifts_; }
+    // The end of the script: a Run without its command is an error.
+    std::optional<ScriptError> Finish() const {
+        if (!commandWord_) {
+            return std::nullopt;
+        }
+        return ScriptError{std::string(source_), commandWord_->line, commandWord_->column,
+                           commandWord_->spelling, std::string(kRunTakesACommand)};
+    }
 
   private:
+    static constexpr std::string_view kRunTakesACommand = "Run takes a command in quotes";
+
+    static bool IsRun(const ScriptToken& token) {
+        return token.kind == ScriptToken::Kind::Word && Lower(token.text) == "run";
+    }
+
+    std::optional<std::string> StartCommand(const ScriptToken& token) {
+        commandWord_ = token;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> WriteCommand(const ScriptToken& token) {
+        if (token.kind != ScriptToken::Kind::String || token.text.empty()) {
+            return std::string(kRunTakesACommand);
+        }
+        commandWord_.reset();
+        steps_.push_back({heldShifts_, std::nullopt, std::nullopt, token.text});
+        return std::nullopt;
+    }
+
     void Deliver(std::uint8_t extraFlags, std::optional<std::uint16_t> code,
                  std::optional<MouseStep> mouse = std::nullopt) {
         steps_.push_back({static_cast<std::uint8_t>(heldShifts_ | extraFlags), code, mouse});
@@ -269,6 +299,7 @@ class StepWriter {
     std::uint8_t heldShifts_;
     std::string_view source_;
     std::vector<ScriptStep> steps_;
+    std::optional<ScriptToken> commandWord_;  // a Run waiting for its command
 };
 
 }  // namespace
@@ -288,6 +319,9 @@ std::optional<ScriptError> KeyScript::Append(std::string_view text, std::string_
         if (std::optional<ScriptError> error = writer.Write(token)) {
             return error;
         }
+    }
+    if (std::optional<ScriptError> error = writer.Finish()) {
+        return error;
     }
     std::vector<ScriptStep> steps = writer.TakeSteps();
     steps_.insert(steps_.end(), steps.begin(), steps.end());

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,14 @@ struct MouseStep {
 };
 
 // One delivery to the program: the Shift, Ctrl and Alt bits (0-3 of the flags at 0040h:0017h)
-// shown from now on, and the key code put into the buffer or the mouse's doing, if any.
+// shown from now on, and the key code put into the buffer or the mouse's doing, if any; or a host
+// command run at that point, once the program has worked through every key before it (another
+// program changing a file while the editor runs).
 struct ScriptStep {
     std::uint8_t shiftFlags = 0;
     std::optional<std::uint16_t> code;
     std::optional<MouseStep> mouse;
+    std::string hostCommand{};
     friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

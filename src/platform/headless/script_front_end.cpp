@@ -1,5 +1,7 @@
 #include "platform/headless/script_front_end.h"
 
+#include <cstdlib>
+
 namespace headless {
 
 namespace {
@@ -15,6 +17,10 @@ void ScriptFrontEnd::Idle(pc::Machine& machine) {
         throw pc::Halt{};
     }
     const ScriptStep& step = steps_[next_++];
+    if (!step.hostCommand.empty()) {
+        // What the command does is the test's business; its status is not the program's.
+        (void)std::system(step.hostCommand.c_str());
+    }
     pc::Keyboard& keys = machine.Keys();
     keys.SetShiftFlags(
         static_cast<std::uint8_t>((keys.ShiftFlags() & ~kScriptFlagBits) | step.shiftFlags));

@@ -24,6 +24,9 @@ void PrintTo(const ScriptStep& step, std::ostream* os) {
             << static_cast<int>(step.mouse->button) << ", lines " << step.mouse->lines
             << (step.mouse->doubleClick ? ", double" : "") << "}";
     }
+    if (!step.hostCommand.empty()) {
+        *os << " run {" << step.hostCommand << "}";
+    }
 }
 
 namespace {
@@ -182,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{R"(+shift "a" -shift)", {Flags(kLeft), Key(0x1E61, kLeft), Flags(0)}},
         StepsCase{"0x320D 0x00b5 0XB5 0x0", {Key(0x320D), Key(0x00B5), Key(0x00B5), Key(0)}},
         StepsCase{"Esc # Enter is not pressed\n\tTab\n#\n", {Key(0x011B), Key(0x0F09)}},
-        StepsCase{R"("#")", {Key(0x0423)}}, StepsCase{"\r\n  \n", {}}));
+        StepsCase{R"("#")", {Key(0x0423)}}, StepsCase{"\r\n  \n", {}},
+        StepsCase{R"(+shift Run "touch \"a b\"" Esc)",
+                  {Flags(kLeft), ScriptStep{kLeft, std::nullopt, std::nullopt, R"(touch "a b")"},
+                   Key(0x011B, kLeft)}}));
 
 struct ErrorCase {
     std::string script;
@@ -230,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"0x12345", 1, 1, "0x12345", "raw key code"},
                     ErrorCase{"0xZZ", 1, 1, "0xZZ", "raw key code"},
                     ErrorCase{"0x", 1, 1, "0x", "raw key code"},
+                    ErrorCase{"Esc run", 1, 5, "run", "command in quotes"},
+                    ErrorCase{"Run Esc", 1, 5, "Esc", "command in quotes"},
+                    ErrorCase{R"(Run "")", 1, 5, R"("")", "command in quotes"},
                     ErrorCase{"0x-1", 1, 1, "0x-1", "raw key code"}));
 
 TEST(KeyScript, ScriptsContinueOneAnother) {

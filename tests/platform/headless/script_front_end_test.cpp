@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,29 @@ TEST(ScriptFrontEnd, LeavesTheLockBitsAlone) {
     machine.AttachFrontEnd(&frontEnd);
     machine.Idle();
     EXPECT_EQ(machine.Keys().ShiftFlags(), 0x21);
+}
+
+// A host command runs when its step comes: after the program has taken the key before it, and
+// before the next one arrives.
+TEST(ScriptFrontEnd, RunsAHostCommandAtItsPlaceInTheScript) {
+    const std::string file = testing::TempDir() + "korvelin-run-step";
+    std::remove(file.c_str());
+    pc::Machine machine;
+    ScriptFrontEnd frontEnd(Steps("Esc Run \"touch " + file + "\" Enter"));
+    machine.AttachFrontEnd(&frontEnd);
+    std::vector<bool> existed;
+    try {
+        for (;;) {
+            if (machine.Keys().TakeKey()) {
+                existed.push_back(std::ifstream(file).good());
+            } else {
+                machine.Idle();
+            }
+        }
+    } catch (const pc::Halt&) {
+    }
+    EXPECT_EQ(existed, (std::vector<bool>{false, true}));
+    std::remove(file.c_str());
 }
 
 }  // namespace
