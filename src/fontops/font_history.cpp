@@ -8,17 +8,19 @@ namespace korvelin {
 namespace {
 
 // The lines of slots first..last that hold a set pixel anywhere, counted from the top: below them
-// every slot of the range is zero.
+// every slot of the range is zero. The slots are laid over one another with OR, line by line,
+// which the compiler does many bytes at a time.
 int LinesInUse(const FontImage& font, int first, int last) {
-    int lines = 0;
+    GlyphSlot any{};
     for (int code = first; code <= last; ++code) {
         const GlyphSlot& slot = font[static_cast<std::size_t>(code)];
-        for (int line = kSlotBytes; line > lines; --line) {
-            if (slot[static_cast<std::size_t>(line - 1)] != 0) {
-                lines = line;
-                break;
-            }
+        for (std::size_t line = 0; line < any.size(); ++line) {
+            any[line] |= slot[line];
         }
+    }
+    int lines = kSlotBytes;
+    while (lines > 0 && any[static_cast<std::size_t>(lines - 1)] == 0) {
+        --lines;
     }
     return lines;
 }
@@ -30,11 +32,11 @@ FontHistory::Step FontHistory::Snapshot(const FontImage& font, int first, int la
     step.first = first;
     step.last = last;
     step.lines = LinesInUse(font, first, last);
-    step.snapshot.reserve(static_cast<std::size_t>(last - first + 1) *
-                          static_cast<std::size_t>(step.lines));
-    for (int code = first; code <= last; ++code) {
-        const GlyphSlot& slot = font[static_cast<std::size_t>(code)];
-        step.snapshot.insert(step.snapshot.end(), slot.begin(), slot.begin() + step.lines);
+    const auto lines = static_cast<std::size_t>(step.lines);
+    step.snapshot.resize(static_cast<std::size_t>(last - first + 1) * lines);
+    auto to = step.snapshot.begin();
+    for (int code = first; code <= last; ++code, to += step.lines) {
+        std::copy_n(font[static_cast<std::size_t>(code)].begin(), lines, to);
     }
     return step;
 }
