@@ -11,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/application.h"
 #include "app/program_main.h"
 #include "platform/dos/dos.h"
 #include "platform/pc/machine.h"
@@ -61,14 +62,16 @@ class KeyedFrontEnd : public pc::FrontEnd {
     std::function<void()> atEnd_;
 };
 
-// Runs the whole program in-process on the adapter's font until the front-end stops it.
-inline void RunEditor(benchmark::State& state, pc::FrontEnd& frontEnd) {
+// Runs the whole program in-process on the adapter's font until the front-end stops it; `watch`
+// points at the editor meanwhile.
+inline void RunEditor(benchmark::State& state, pc::FrontEnd& frontEnd,
+                      korvelin::EditorWatch& watch) {
     pc::Machine machine;
     machine.AttachFrontEnd(&frontEnd);
     std::ostringstream output;
     dos::Dos dos(std::filesystem::temp_directory_path(), {}, output);
     try {
-        korvelin::ProgramMain(machine, dos);
+        korvelin::WatchedProgramMain(machine, dos, watch);
         state.SkipWithError("the program ended before the benchmark did");
     } catch (const pc::Halt&) {
     }

@@ -6,9 +6,8 @@
 #include <deque>
 #include <utility>
 
-#include "app/application_views.h"
+#include "document/font_document.h"
 #include "keyed_editor.h"
-#include "panels/glyph_editor_view.h"
 #include "platform/toolkit/key_codes.h"
 
 namespace {
@@ -28,12 +27,14 @@ const std::deque<Step> kWholeBlockInEditor = {
 // The same key again and again; the block the editor works on when the benchmark ends.
 std::pair<int, int> RunKeys(benchmark::State& state, std::deque<Step> setup, std::uint16_t key) {
     std::pair<int, int> blockAtEnd{-1, -1};
+    korvelin::EditorWatch watch;
     bench::KeyedFrontEnd frontEnd(
         state, std::move(setup), [key] { return key; },
-        [&blockAtEnd] {
-            blockAtEnd = {korvelin::Views().editor->First(), korvelin::Views().editor->Last()};
+        [&blockAtEnd, &watch] {
+            const korvelin::FontDocument& document = watch.application->Document();
+            blockAtEnd = {document.First(), document.Last()};
         });
-    bench::RunEditor(state, frontEnd);
+    bench::RunEditor(state, frontEnd, watch);
     return blockAtEnd;
 }
 

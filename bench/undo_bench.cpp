@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "app/application_views.h"
-#include "fontops/font_workspace.h"
+#include "document/font_document.h"
 #include "keyed_editor.h"
-#include "panels/glyph_editor_view.h"
 #include "platform/toolkit/key_codes.h"
 
 namespace {
@@ -30,6 +28,7 @@ const std::deque<Step> kInvertedWholeBlock = {
 void BM_UndoRedoInvertOn256Glyphs(benchmark::State& state) {
     bool undoNext = true;
     bool finishedAsExpected = false;
+    korvelin::EditorWatch watch;
     bench::KeyedFrontEnd frontEnd(
         state, kInvertedWholeBlock,
         [&undoNext] {
@@ -39,11 +38,11 @@ void BM_UndoRedoInvertOn256Glyphs(benchmark::State& state) {
         },
         [&] {
             // The block is inverted exactly when the next key would take it back.
-            finishedAsExpected = korvelin::Views().editor->First() == 0 &&
-                                 korvelin::Views().editor->Last() == 255 &&
-                                 korvelin::Views().workspace->FontModified() == undoNext;
+            const korvelin::FontDocument& document = watch.application->Document();
+            finishedAsExpected = document.First() == 0 && document.Last() == 255 &&
+                                 document.FontModified() == undoNext;
         });
-    bench::RunEditor(state, frontEnd);
+    bench::RunEditor(state, frontEnd, watch);
     if (!finishedAsExpected) {
         state.SkipWithError("undo and redo did not take the block back and forth");
     }

@@ -1,13 +1,9 @@
 #include "app/application.h"
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "app/exit_banner.h"
 #include "app/screen_layout.h"
 #include "app/status_definitions.h"
-#include "fontops/font_load_save.h"
-#include "fontops/font_workspace.h"
-#include "help/open_help.h"
 #include "platform/toolkit/key_codes.h"
 #include "video/adapter_operations.h"
 #include "video/application_palette.h"
@@ -25,25 +21,40 @@ constexpr std::uint8_t kShiftBits = 0x03;
 
 }  // namespace
 
-Application::Application(pc::Machine& machine, dos::Dos& dos, tk::ScreenVariables screen)
-    : tk::Program(machine, screen), modeLayer_(machine, *this) {
-    Views().program = this;
-    Views().dos = &dos;
+Application::Application(pc::Machine& machine, dos::Dos& dos, tk::ScreenVariables screen,
+                         const CommandLine& commandLine, EditorWatch* watch)
+    : tk::Program(machine, screen),
+      dos_(dos),
+      watch_(watch),
+      modeLayer_(machine, *this),
+      workingFontBank_(machine, document_),
+      fontFiles_(*this, dos, document_) {
     SoftReadFont(machine, startupFont_, kBankEdited, 0, kGlyphCount);
     modeLayer_.VideoStart();
     modeLayer_.ChangeScreenMode(pc::kColourTextMode);
     PrepareAdapter();
+    // The adapter's font is the working font until a file replaces it.
+    FontImage adapterFont;
+    SoftReadFont(machine, adapterFont, kBankEdited, 0, kGlyphCount);
+    document_.ReplaceFont(adapterFont, kMaxCharHeight, {});
     StartSystemErrorHandling();
     InitProgram();
-    Views().statusLine = GetStatusLine();
-    BuildLayout(*Views().workspace);
+    auto& workspace = dynamic_cast<FontWorkspace&>(*GetDesktop());
+    panels_ = BuildLayout(workspace, document_, *this, dos_);
     // The workspace was hidden while it was filled, so it appears once, whole.
-    Views().workspace->Show();
-    LoadStartupFont(*Views().workspace);
+    workspace.Show();
+    if (watch_ != nullptr) {
+        watch_->application = this;
+    }
+    // A font named on the command line is read once the panels exist, and if it cannot be taken
+    // then, the adapter's stays.
+    fontFiles_.LoadStartupFont(commandLine.file, commandLine.fileAsTyped);
 }
 
 Application::~Application() {
-    Views().statusLine = nullptr;
+    if (watch_ != nullptr) {
+        watch_->application = nullptr;
+    }
     DoneProgram();
     StopSystemErrorHandling();
     modeLayer_.VideoStop();
@@ -51,8 +62,6 @@ Application::~Application() {
     // font does not stay on the screen the program leaves behind.
     BiosSetMode(GetMachine(), pc::kColourTextMode);
     WriteExitBanner(GetMachine());
-    Views().dos = nullptr;
-    Views().program = nullptr;
 }
 
 // The mode set has just put the built-in font into bank 0; the font that was on screen at start
@@ -75,7 +84,7 @@ void Application::GetEvent(tk::Event& event) {
     } else if (event.IsCommand(CmdHelp)) {
         // The help window opens for the current context; the command goes on to the views, which
         // leave it alone.
-        OpenHelp(*this);
+        help_.OpenHelp(*this);
     }
 }
 
@@ -88,8 +97,8 @@ void Application::TurnShiftChangeIntoCommand(tk::Event& event) {
     }
     lastShiftState_ = shiftState;
     // The release is seen here even while a dialog runs, so a drag's step never outlives it.
-    if (shiftState == 0 && Views().workspace != nullptr) {
-        Views().workspace->EndDrag();
+    if (shiftState == 0) {
+        document_.EndDrag();
     }
     event = tk::Event::Command(shiftState != 0 ? CmdShiftPressed : CmdShiftReleased);
 }
@@ -105,7 +114,7 @@ bool Application::HandleEvent(tk::Event& event) {
 }
 
 void Application::QuitIfAllowed() {
-    if (Views().workspace == nullptr || Views().workspace->QuerySave()) {
+    if (fontFiles_.QuerySave()) {
         tk::Event quit = tk::Event::Command(CmdQuit);
         HandleEvent(quit);
     }
@@ -123,7 +132,8 @@ std::unique_ptr<tk::StatusLine> Application::InitStatusLine(tk::Rect extent) {
 
 std::unique_ptr<tk::Desktop> Application::InitDesktop(tk::Rect extent) {
     auto workspace = std::make_unique<FontWorkspace>(
-        tk::Rect(extent.a.x, extent.a.y, extent.b.x, extent.b.y - 1));
+        tk::Rect(extent.a.x, extent.a.y, extent.b.x, extent.b.y - 1), *this, dos_, document_,
+        fontFiles_);
     workspace->Hide();
     return workspace;
 }

@@ -9,60 +9,56 @@
 
 namespace korvelin {
 
-std::string CommandLineFile;
-std::string CommandLineFileAsTyped;
-bool InstallRequested = false;
-bool ViewRequested = false;
-
 namespace {
 
 // The switches are told apart as typed, so a host file named -i is still the switch.
-void ReadSwitchesAndName(const dos::Dos& dos) {
+void ReadSwitchesAndName(const dos::Dos& dos, CommandLine& line) {
     const std::vector<std::string>& parameters = dos.Parameters();
     const std::vector<std::string>& typed = dos.TypedParameters();
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const std::string word = UpperCase866(typed[i]);
         if (word == "-I") {
-            InstallRequested = true;
+            line.installRequested = true;
         } else if (word == "-V") {
-            ViewRequested = true;
+            line.viewRequested = true;
         } else {
-            CommandLineFile = UpperCase866(parameters[i]);
-            CommandLineFileAsTyped = ShownName(typed[i]);
+            line.file = UpperCase866(parameters[i]);
+            line.fileAsTyped = ShownName(typed[i]);
         }
     }
 }
 
 // An existing file that gives no font: one that could not be read whole, or one of no valid
 // format.
-[[noreturn]] void RefuseUnloadedFont(dos::Dos& dos, const FontError& error) {
+[[noreturn]] void RefuseUnloadedFont(dos::Dos& dos, const CommandLine& line,
+                                     const FontError& error) {
     if (error.kind == FontErrorKind::FileError) {
-        CommandLineError(dos, "File " + CommandLineFileAsTyped + ". Read error.");
+        CommandLineError(dos, "File " + line.fileAsTyped + ". Read error.");
     }
-    CommandLineError(dos, "File " + CommandLineFileAsTyped + ". No valid format.");
+    CommandLineError(dos, "File " + line.fileAsTyped + ". No valid format.");
 }
 
 // Returns only for a file that can be loaded as a font; every other outcome ends the program.
 // The existence test comes first, so a missing file is never reported as a bad format.
-void ValidateFontFile(dos::Dos& dos) {
-    if (!FileExists(dos, CommandLineFile)) {
-        CommandLineError(dos, CommandLineFileAsTyped + " not found.");
+void ValidateFontFile(dos::Dos& dos, const CommandLine& line) {
+    if (!FileExists(dos, line.file)) {
+        CommandLineError(dos, line.fileAsTyped + " not found.");
     }
-    if (!CanLoadFontFile(dos, CommandLineFile)) {
-        const FontResult<FontFileContents> font = LoadFontFile(dos, CommandLineFile);
-        RefuseUnloadedFont(dos, font ? FontError{} : font.Error());
+    if (!CanLoadFontFile(dos, line.file)) {
+        const FontResult<FontFileContents> font = LoadFontFile(dos, line.file);
+        RefuseUnloadedFont(dos, line, font ? FontError{} : font.Error());
     }
 }
 
 // A file that passed both tests and still gives no font has gone, failed to be read whole or
 // changed: a half-read font is never installed. A console font gives its first 256 glyphs.
-FontImage ReadCommandLineFont(dos::Dos& dos) {
-    const FontResult<FontFileContents> font = LoadFontFile(dos, CommandLineFile);
+FontImage ReadCommandLineFont(dos::Dos& dos, const CommandLine& line) {
+    const FontResult<FontFileContents> font = LoadFontFile(dos, line.file);
     if (!font) {
-        if (!FileExists(dos, CommandLineFile)) {
-            CommandLineError(dos, CommandLineFileAsTyped + " not found.");
+        if (!FileExists(dos, line.file)) {
+            CommandLineError(dos, line.fileAsTyped + " not found.");
         }
-        RefuseUnloadedFont(dos, font.Error());
+        RefuseUnloadedFont(dos, line, font.Error());
     }
     return font->image;
 }
@@ -92,27 +88,23 @@ FontImage ReadCommandLineFont(dos::Dos& dos) {
 
 }  // namespace
 
-void ParseCommandLine(pc::Machine& machine, dos::Dos& dos) {
-    CommandLineFile.clear();
-    CommandLineFileAsTyped.clear();
-    InstallRequested = false;
-    ViewRequested = false;
-
-    const std::vector<std::string>& parameters = dos.Parameters();
-    if (parameters.empty()) {
-        return;
+CommandLine ParseCommandLine(pc::Machine& machine, dos::Dos& dos) {
+    CommandLine line;
+    if (dos.Parameters().empty()) {
+        return line;
     }
-    ReadSwitchesAndName(dos);
-    if ((InstallRequested || ViewRequested) && CommandLineFile.empty()) {
+    ReadSwitchesAndName(dos, line);
+    if ((line.installRequested || line.viewRequested) && line.file.empty()) {
         CommandLineError(dos, "File name expected.");
     }
-    ValidateFontFile(dos);
-    if (InstallRequested) {
-        InstallFont(machine, dos, ReadCommandLineFont(dos));
+    ValidateFontFile(dos, line);
+    if (line.installRequested) {
+        InstallFont(machine, dos, ReadCommandLineFont(dos, line));
     }
-    if (ViewRequested) {
-        ViewFont(machine, dos, ReadCommandLineFont(dos));
+    if (line.viewRequested) {
+        ViewFont(machine, dos, ReadCommandLineFont(dos, line));
     }
+    return line;
 }
 
 }  // namespace korvelin

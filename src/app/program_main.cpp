@@ -7,16 +7,28 @@
 
 namespace korvelin {
 
-int ProgramMain(pc::Machine& machine, dos::Dos& dos) {
+namespace {
+
+int RunEditor(pc::Machine& machine, dos::Dos& dos, EditorWatch* watch) {
     tk::ScreenVariables screen;
     tk::StartScreenDriver(machine, screen);
-    ParseCommandLine(machine, dos);
+    const CommandLine commandLine = ParseCommandLine(machine, dos);
     RegisterHelpObjectTypes(ProgramObjectTypes());
     {
-        Application application(machine, dos, screen);
+        Application application(machine, dos, screen, commandLine, watch);
         application.Run();
     }
     return 0;
+}
+
+}  // namespace
+
+int ProgramMain(pc::Machine& machine, dos::Dos& dos) {
+    return RunEditor(machine, dos, nullptr);
+}
+
+int WatchedProgramMain(pc::Machine& machine, dos::Dos& dos, EditorWatch& watch) {
+    return RunEditor(machine, dos, &watch);
 }
 
 }  // namespace korvelin

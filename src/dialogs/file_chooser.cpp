@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "dialogs/box_button.h"
 #include "dialogs/chosen_name.h"
@@ -64,9 +63,11 @@ std::string Cut(std::string text, std::size_t length) {
 
 }  // namespace
 
-FileChooser::FileChooser(std::string wildcard, std::string title, std::uint16_t helpContext)
+FileChooser::FileChooser(tk::Program& program, dos::Dos& dos, std::string wildcard,
+                         std::string title, std::uint16_t helpContext)
     : AppDialog(kBounds, std::move(title)),
-      dos_(*Views().dos),
+      program_(program),
+      dos_(dos),
       wildcard_(Cut(std::move(wildcard), dos::kMaxLongPath)),
       // Expanding nothing gives DOS's current directory of the current drive.
       directory_(WithSeparator(LongPathOf(dos_, dos_.ExpandPath("")))) {
@@ -124,13 +125,13 @@ bool FileChooser::Valid(std::uint16_t command) {
         return false;
     }
     if (name.size() > dos::kMaxLongPath) {
-        MessageBox(kNameTooLong, kErrorBox);
+        MessageBox(program_, kNameTooLong, kErrorBox);
         return false;
     }
     if (IsValidFileName(dos_, name)) {
         return true;
     }
-    MessageBox(kInvalidFileName, kErrorBox);
+    MessageBox(program_, kInvalidFileName, kErrorBox);
     return false;
 }
 
@@ -150,14 +151,14 @@ void FileChooser::Browse(std::string directory, std::string wildcard, std::uint1
 // with the wildcard is longer than that is refused as too long.
 bool FileChooser::ConfirmDirectory(const std::string& directory, const std::string& wildcard) {
     if (directory.size() + wildcard.size() > dos::kMaxLongPath) {
-        MessageBox(kNameTooLong, kErrorBox);
+        MessageBox(program_, kNameTooLong, kErrorBox);
         nameLine_->Select();
         return false;
     }
     if (IsPathValid(dos_, directory) && CanBeListed(dos_, directory)) {
         return true;
     }
-    MessageBox(kInvalidDirectory, kErrorBox);
+    MessageBox(program_, kInvalidDirectory, kErrorBox);
     nameLine_->Select();
     return false;
 }

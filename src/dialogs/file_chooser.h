@@ -9,6 +9,9 @@
 namespace dos {
 class Dos;
 }
+namespace tk {
+class Program;
+}
 
 namespace korvelin {
 
@@ -25,16 +28,18 @@ inline constexpr std::uint16_t CmdChooserInit = 803;
 //
 // Names are long names: the list shows each entry by its long name, the name line takes long
 // names, blanks included, and the wildcard may be a list separated by ";" ("*.F*;*.PSF*;*.GZ").
-// Run it with RunDialog or RunDialogCentred, handing in a record of one std::string (the name
-// line's text, an empty one from every caller). Answer CmdOk leaves the chosen file's full path
-// by long names in that field, at most 255 characters. A typed wildcard, or a directory typed
+// It browses through `dos`, and its message boxes stand in `program`'s desktop. Run it with
+// RunDialog or RunDialogCentred, handing in a record of one std::string (the name line's text, an
+// empty one from every caller). Answer CmdOk leaves the chosen file's full path by long names in
+// that field, at most 255 characters. A typed wildcard, or a directory typed
 // or picked, changes the list and keeps the dialog open, and so does an empty name (which takes
 // the user to the list); a directory, drive or path the dialog cannot browse, or a name that is
 // no file name, is refused with a message box, and so is a path longer than 255 characters
 // ("Слишком длинное имя."). A caller that keeps the dialog can read the wildcard it ended with.
 class FileChooser : public AppDialog {
   public:
-    FileChooser(std::string wildcard, std::string title, std::uint16_t helpContext);
+    FileChooser(tk::Program& program, dos::Dos& dos, std::string wildcard, std::string title,
+                std::uint16_t helpContext);
 
     // The name and extension pattern of the list (the caller's wildcard until the user applies
     // one).
@@ -59,6 +64,7 @@ class FileChooser : public AppDialog {
     void Browse(std::string directory, std::string wildcard, std::uint16_t command);
     bool ConfirmDirectory(const std::string& directory, const std::string& wildcard);
 
+    tk::Program& program_;
     dos::Dos& dos_;
     std::string wildcard_;
     std::string directory_;

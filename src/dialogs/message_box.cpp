@@ -65,7 +65,7 @@ int ButtonsWidth(std::uint16_t flags) {
 
 }  // namespace
 
-std::uint16_t MessageBox(std::string_view text, std::uint16_t flags) {
+std::uint16_t MessageBox(tk::Program& program, std::string_view text, std::uint16_t flags) {
     const MessageLayout layout = LayOutMessage(text, ButtonsWidth(flags));
     const int width = layout.width;
     const int height = layout.height;
@@ -96,7 +96,7 @@ std::uint16_t MessageBox(std::string_view text, std::uint16_t flags) {
         leftmost->Select();
     }
     box->SetHelpCtx(HcMessageBox);
-    return RunDialogCentred(std::move(box), nullptr);
+    return RunDialogCentred(program, std::move(box), nullptr);
 }
 
 }  // namespace korvelin

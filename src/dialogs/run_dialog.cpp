@@ -6,11 +6,12 @@
 
 namespace korvelin {
 
-DialogStage::DialogStage(tk::Desktop& desktop, AppDialog& dialog, bool centre) : desktop_(desktop) {
+DialogStage::DialogStage(tk::Program& program, AppDialog& dialog, bool centre)
+    : desktop_(*program.GetDesktop()) {
     if (centre) {
         // One row lower than the middle; the division truncates toward zero.
-        dialog.MoveTo(
-            {(desktop.Width() - dialog.Width()) / 2, (desktop.Height() - dialog.Height()) / 2 + 1});
+        dialog.MoveTo({(desktop_.Width() - dialog.Width()) / 2,
+                       (desktop_.Height() - dialog.Height()) / 2 + 1});
     }
     // The shadow view below takes the place of the toolkit's own.
     dialog.SetState(tk::ViewState::Shadow, false);
@@ -18,7 +19,7 @@ DialogStage::DialogStage(tk::Desktop& desktop, AppDialog& dialog, bool centre) :
         dialog.SetHelpCtx(HcDialogDefault);
     }
     auto shadow = std::make_unique<ShadowView>(
-        dialog.GetBounds().Moved(tk::kShadowOffset.x, tk::kShadowOffset.y));
+        dialog.GetBounds().Moved(tk::kShadowOffset.x, tk::kShadowOffset.y), program);
     desktop_.Lock();
     shadow_ = &desktop_.Insert(std::move(shadow));
 }
@@ -28,12 +29,14 @@ DialogStage::~DialogStage() {
     desktop_.Unlock();
 }
 
-std::uint16_t RunDialogCentred(std::unique_ptr<AppDialog> dialog, tk::DataRecord* data) {
-    return RunDialog(dialog, data, true);
+std::uint16_t RunDialogCentred(tk::Program& program, std::unique_ptr<AppDialog> dialog,
+                               tk::DataRecord* data) {
+    return RunDialog(program, dialog, data, true);
 }
 
-std::uint16_t RunDialogInPlace(std::unique_ptr<AppDialog> dialog, tk::DataRecord* data) {
-    return RunDialog(dialog, data, false);
+std::uint16_t RunDialogInPlace(tk::Program& program, std::unique_ptr<AppDialog> dialog,
+                               tk::DataRecord* data) {
+    return RunDialog(program, dialog, data, false);
 }
 
 }  // namespace korvelin

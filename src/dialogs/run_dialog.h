@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "dialogs/app_dialog.h"
 #include "platform/toolkit/data_record.h"
@@ -21,7 +20,7 @@ class ShadowView;
 // the desktop once without dialog and shadow.
 class DialogStage {
   public:
-    DialogStage(tk::Desktop& desktop, AppDialog& dialog, bool centre);
+    DialogStage(tk::Program& program, AppDialog& dialog, bool centre);
     ~DialogStage();
     DialogStage(const DialogStage&) = delete;
     DialogStage& operator=(const DialogStage&) = delete;
@@ -34,14 +33,14 @@ class DialogStage {
 // Runs a dialog that its caller built and keeps (it may read the dialog's fields afterwards, run
 // it again or destroy it). `data`, if given, goes into the dialog before the run and comes back
 // from it after every answer but CmdCancel. A dialog that is not valid for running is not shown
-// and answers CmdCancel; so does a run without a desktop.
+// and answers CmdCancel; so does a run in a program without a desktop.
 template <std::derived_from<AppDialog> D>
-std::uint16_t RunDialog(std::unique_ptr<D>& dialog, tk::DataRecord* data, bool centre) {
-    tk::Program* program = Views().program;
-    if (dialog == nullptr || program == nullptr || program->GetDesktop() == nullptr) {
+std::uint16_t RunDialog(tk::Program& program, std::unique_ptr<D>& dialog, tk::DataRecord* data,
+                        bool centre) {
+    if (dialog == nullptr || program.GetDesktop() == nullptr) {
         return CmdCancel;
     }
-    const DialogStage stage(*program->GetDesktop(), *dialog, centre);
+    const DialogStage stage(program, *dialog, centre);
     if (data != nullptr) {
         tk::DataReader reader(*data);
         dialog->SetData(reader);
@@ -49,7 +48,7 @@ std::uint16_t RunDialog(std::unique_ptr<D>& dialog, tk::DataRecord* data, bool c
     if (!dialog->Valid(tk::kCmdValid)) {
         return CmdCancel;
     }
-    const std::uint16_t answer = program->ExecView(dialog);
+    const std::uint16_t answer = program.ExecView(dialog);
     if (answer != CmdCancel && data != nullptr) {
         tk::DataWriter writer(*data);
         dialog->GetData(writer);
@@ -58,8 +57,10 @@ std::uint16_t RunDialog(std::unique_ptr<D>& dialog, tk::DataRecord* data, bool c
 }
 
 // RunDialog, centred in the desktop; the dialog is destroyed with its views afterwards.
-std::uint16_t RunDialogCentred(std::unique_ptr<AppDialog> dialog, tk::DataRecord* data);
+std::uint16_t RunDialogCentred(tk::Program& program, std::unique_ptr<AppDialog> dialog,
+                               tk::DataRecord* data);
 // RunDialog where the dialog was built; the dialog is destroyed afterwards.
-std::uint16_t RunDialogInPlace(std::unique_ptr<AppDialog> dialog, tk::DataRecord* data);
+std::uint16_t RunDialogInPlace(tk::Program& program, std::unique_ptr<AppDialog> dialog,
+                               tk::DataRecord* data);
 
 }  // namespace korvelin

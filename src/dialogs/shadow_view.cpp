@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/application_views.h"
 #include "platform/toolkit/program.h"
 
 namespace korvelin {
@@ -24,14 +23,12 @@ pc::Cell Shaded(pc::Cell cell) {
 
 }  // namespace
 
-ShadowView::ShadowView(tk::Rect bounds) : tk::View(bounds) {
-    const tk::Program* program = Views().program;
+ShadowView::ShadowView(tk::Rect bounds, const tk::Program& program) : tk::View(bounds) {
     store_.reserve(static_cast<std::size_t>(std::max(Width(), 0) * std::max(Height(), 0)));
     for (int row = 0; row < Height(); ++row) {
         for (int column = 0; column < Width(); ++column) {
             const tk::Point position = Origin() + tk::Point{column, row};
-            const std::optional<pc::Cell> cell =
-                program != nullptr ? program->ScreenCellAt(position) : std::nullopt;
+            const std::optional<pc::Cell> cell = program.ScreenCellAt(position);
             store_.push_back(Shaded(cell.value_or(pc::Cell{})));
         }
     }

@@ -7,6 +7,10 @@
 #include "platform/pc/text_memory.h"
 #include "platform/toolkit/view.h"
 
+namespace tk {
+class Program;
+}
+
 namespace korvelin {
 
 // Built on a rectangle of the desktop, whose coordinates are the screen's, it keeps the cells
@@ -15,7 +19,8 @@ namespace korvelin {
 // the screen are never read.
 class ShadowView : public tk::View {
   public:
-    explicit ShadowView(tk::Rect bounds);
+    // `program` shows the screen whose cells the shadow takes.
+    ShadowView(tk::Rect bounds, const tk::Program& program);
 
     void Draw() override;
 

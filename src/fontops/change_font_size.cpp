@@ -2,31 +2,25 @@
 
 #include <cstdint>
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "dialogs/run_dialog.h"
+#include "document/font_document.h"
 #include "fontops/font_size_dialog.h"
-#include "fontops/font_workspace.h"
-#include "model/glyph_transforms.h"
-#include "panels/glyph_editor_view.h"
 #include "platform/toolkit/data_record.h"
 
 namespace korvelin {
 
-void ChangeFontSize(FontWorkspace& workspace) {
-    const CharHeight current = Views().editor->Height();
+void ChangeFontSize(tk::Program& program, FontDocument& document) {
+    const CharHeight current = document.Height();
     tk::DataRecord record(static_cast<std::uint16_t>(current));
-    if (RunDialogCentred(MakeFontSizeDialog(), &record) != CmdOk) {
+    if (RunDialogCentred(program, MakeFontSizeDialog(), &record) != CmdOk) {
         return;
     }
     const CharHeight height = *record.Field<std::uint16_t>(0);
     if (height == current) {
         return;
     }
-    FontImage resized = workspace.Font();
-    ResizeGlyphs(resized, 0, height);
-    Views().editor->ClipBufferRows(height);
-    workspace.ChangeHeight(resized, height);
+    document.ChangeHeight(height);
 }
 
 }  // namespace korvelin

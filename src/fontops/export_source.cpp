@@ -7,15 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "dialogs/file_chooser.h"
 #include "dialogs/run_dialog.h"
+#include "document/font_document.h"
+#include "fontops/busy_notice.h"
 #include "fontops/export_dialog.h"
 #include "fontops/file_messages.h"
-#include "fontops/font_workspace.h"
 #include "fontops/source_file.h"
-#include "panels/glyph_editor_view.h"
 #include "panels/sample_text_view.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
@@ -40,10 +39,10 @@ struct ExportChoice {
 };
 
 // Syntax and extent from the export dialog; nothing when it was not confirmed.
-std::optional<ExportChoice> AskExportChoice(ExportKind kind) {
+std::optional<ExportChoice> AskExportChoice(tk::Program& program, ExportKind kind) {
     tk::DataRecord record(std::uint16_t{0}, std::uint16_t{0});
     const std::string_view title = kind == ExportKind::Font ? kFontTitle : kSampleTitle;
-    if (RunDialogCentred(MakeExportDialog(std::string(title)), &record) != CmdOk) {
+    if (RunDialogCentred(program, MakeExportDialog(std::string(title)), &record) != CmdOk) {
         return std::nullopt;
     }
     return ExportChoice{static_cast<SourceSyntax>(*record.Field<std::uint16_t>(0)),
@@ -51,31 +50,31 @@ std::optional<ExportChoice> AskExportChoice(ExportKind kind) {
 }
 
 // The file chosen in the file dialog, whose title names the syntax; empty when none was.
-std::string AskFileName(SourceSyntax syntax) {
+std::string AskFileName(tk::Program& program, dos::Dos& dos, SourceSyntax syntax) {
     const std::string title =
         std::string(kFileTitle) + std::string(kSyntaxNames[static_cast<std::size_t>(syntax)]) + ")";
     tk::DataRecord record{std::string()};
-    if (RunDialogCentred(std::make_unique<FileChooser>("*.*", title, HcFileDialog), &record) !=
-        CmdOk) {
+    if (RunDialogCentred(program,
+                         std::make_unique<FileChooser>(program, dos, "*.*", title, HcFileDialog),
+                         &record) != CmdOk) {
         return {};
     }
     return *record.Field<std::string>(0);
 }
 
-// The table's block, as the glyph editor mirrors it, or every code.
-bool WriteFont(dos::Dos& dos, const std::string& name, const FontWorkspace& workspace,
+// The table's block, or every code.
+bool WriteFont(dos::Dos& dos, const std::string& name, const FontDocument& document,
                const ExportChoice& choice) {
-    const GlyphEditorView& editor = *Views().editor;
     const bool block = choice.extent == kExportBlock;
-    const int first = block ? editor.First() : 0;
-    const int count = block ? editor.Last() - editor.First() + 1 : kGlyphCount;
-    return WriteFontSource(dos, name, workspace.Font(), choice.syntax, editor.Height(), first,
+    const int first = block ? document.First() : 0;
+    const int count = block ? document.Last() - document.First() + 1 : kGlyphCount;
+    return WriteFontSource(dos, name, document.Font(), choice.syntax, document.Height(), first,
                            count);
 }
 
 // The sample's block, or the whole text.
-bool WriteSample(dos::Dos& dos, const std::string& name, const ExportChoice& choice) {
-    const SampleTextView& sample = *Views().sample;
+bool WriteSample(dos::Dos& dos, const std::string& name, const SampleTextView& sample,
+                 const ExportChoice& choice) {
     const SampleBlock& block = sample.Block();
     const SampleRange range =
         choice.extent == kExportBlock
@@ -86,26 +85,28 @@ bool WriteSample(dos::Dos& dos, const std::string& name, const ExportChoice& cho
 
 }  // namespace
 
-void ExportSource(FontWorkspace& workspace, ExportKind kind) {
-    const std::optional<ExportChoice> choice = AskExportChoice(kind);
+void ExportSource(tk::Program& program, dos::Dos& dos, const FontDocument& document,
+                  const SampleTextView& sample, ExportKind kind) {
+    const std::optional<ExportChoice> choice = AskExportChoice(program, kind);
     if (!choice) {
         return;
     }
-    const std::string name = AskFileName(choice->syntax);
-    dos::Dos& dos = *Views().dos;
+    const std::string name = AskFileName(program, dos, choice->syntax);
     if (name.empty()) {
         return;
     }
     const std::optional<dos::FileIdentity> seen = SeeFile(dos, name);
-    if (!ConfirmOverwrite(dos, name) || !ConfirmUnchangedSince(dos, name, seen)) {
+    if (!ConfirmOverwrite(program, dos, name) || !ConfirmUnchangedSince(program, dos, name, seen)) {
         return;
     }
-    workspace.ShowBusy(kBusyText);
-    const bool written = kind == ExportKind::Font ? WriteFont(dos, name, workspace, *choice)
-                                                  : WriteSample(dos, name, *choice);
-    workspace.HideBusy();
+    bool written = false;
+    {
+        const BusyNotice notice(program, kBusyText);
+        written = kind == ExportKind::Font ? WriteFont(dos, name, document, *choice)
+                                           : WriteSample(dos, name, sample, *choice);
+    }
     if (!written) {
-        ReportNotWritten(name);
+        ReportNotWritten(program, name);
     }
 }
 

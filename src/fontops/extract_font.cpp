@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "dialogs/file_chooser.h"
 #include "dialogs/run_dialog.h"
+#include "document/font_document.h"
 #include "fontops/extract_view.h"
 #include "fontops/extraction_dialog.h"
-#include "fontops/font_workspace.h"
+#include "fontops/font_load_save.h"
 #include "model/file_names.h"
-#include "panels/glyph_editor_view.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
+#include "platform/toolkit/program.h"
 
 namespace korvelin {
 
@@ -25,48 +25,46 @@ using namespace cp866::literals;
 
 constexpr std::string_view kWildcard = "*.*";
 constexpr std::string_view kChooserTitle = "Вытяжка фонта из файла"_866;
-// FontFileName of an extracted font: this mark, then the NAME.EXT of the file it came from.
-constexpr char kExtractedMark = '+';
 
 // The file to read, or nothing when the file dialog was not confirmed or the file cannot be read.
-std::string ChooseSourceFile() {
+std::string ChooseSourceFile(tk::Program& program, dos::Dos& dos) {
     tk::DataRecord record(std::string{});
-    auto chooser = std::make_unique<FileChooser>(std::string(kWildcard), std::string(kChooserTitle),
-                                                 HcFileDialog);
-    if (RunDialogCentred(std::move(chooser), &record) != CmdOk) {
+    auto chooser = std::make_unique<FileChooser>(program, dos, std::string(kWildcard),
+                                                 std::string(kChooserTitle), HcFileDialog);
+    if (RunDialogCentred(program, std::move(chooser), &record) != CmdOk) {
         return {};
     }
     const std::string name = *record.Field<std::string>(0);
-    return FileExists(*Views().dos, name) ? name : std::string{};
+    return FileExists(dos, name) ? name : std::string{};
 }
 
-void TakeCandidate(FontWorkspace& workspace, const ExtractRecord& taken) {
+void TakeCandidate(dos::Dos& dos, FontDocument& document, const ExtractRecord& taken) {
     // The mark goes in front of a name that is already short, so the name keeps all its letters
     // and is never mistaken for a path.
-    std::string name = kExtractedMark + ShortFileName(*Views().dos, taken.name);
-    workspace.ReplaceFont(*taken.candidate, taken.bytesPerChar, {std::move(name), true});
+    std::string name = kExtractedMark + ShortFileName(dos, taken.name);
+    document.ReplaceFont(*taken.candidate, taken.bytesPerChar, {std::move(name), true});
     // Glyphs carried in the internal buffer keep no rows that the new height would hide.
-    Views().editor->ClipBufferRows(taken.bytesPerChar);
+    document.ClipBufferRows(taken.bytesPerChar);
 }
 
 }  // namespace
 
-void ExtractFont(FontWorkspace& workspace) {
-    const std::string source = ChooseSourceFile();
+void ExtractFont(tk::Program& program, dos::Dos& dos, FontDocument& document, FontFiles& files) {
+    const std::string source = ChooseSourceFile(program, dos);
     if (source.empty()) {
         return;
     }
-    std::unique_ptr<AppDialog> dialog = MakeExtractionDialog();
+    std::unique_ptr<AppDialog> dialog = MakeExtractionDialog(program.GetMachine(), dos);
     tk::DataRecord record(
-        ExtractRecord{source, nullptr, static_cast<std::uint16_t>(Views().editor->Height())});
+        ExtractRecord{source, nullptr, static_cast<std::uint16_t>(document.Height())});
     // Bank 0 holds the candidate while the dialog is open, so the panels that draw from it show
     // placeholders.
-    workspace.SetGlyphsHidden(true);
-    if (RunDialog(dialog, &record, true) == CmdOk && workspace.QuerySave()) {
-        TakeCandidate(workspace, *record.Field<ExtractRecord>(0));
+    document.SetGlyphsHidden(true);
+    if (RunDialog(program, dialog, &record, true) == CmdOk && files.QuerySave()) {
+        TakeCandidate(dos, document, *record.Field<ExtractRecord>(0));
     }
     dialog.reset();
-    workspace.SetGlyphsHidden(false);
+    document.SetGlyphsHidden(false);
 }
 
 }  // namespace korvelin

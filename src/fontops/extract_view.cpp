@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/application_views.h"
 #include "model/file_names.h"
-#include "panels/char_selection.h"
+#include "panels/shift_keys.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/buffered_file_stream.h"
-#include "platform/toolkit/program.h"
 #include "video/adapter_operations.h"
 
 namespace korvelin {
@@ -71,7 +69,8 @@ std::string RightAligned(std::uint64_t value, int width) {
 
 }  // namespace
 
-ExtractView::ExtractView(tk::Rect bounds) : View(bounds) {
+ExtractView::ExtractView(tk::Rect bounds, pc::Machine& machine, dos::Dos& dos)
+    : View(bounds), machine_(machine), dos_(dos) {
     SetOption(tk::ViewOption::Selectable, true);
 }
 
@@ -100,14 +99,14 @@ void ExtractView::Refill(ExtractionPlace wanted) {
                     bytesPerChar, candidate_[code].begin());
     }
     DrawView();
-    SoftInstallFont(Views().program->GetMachine(), candidate_, kBankEdited, 0, kGlyphCount);
+    SoftInstallFont(machine_, candidate_, kBankEdited, 0, kGlyphCount);
 }
 
 void ExtractView::Draw() {
     tk::DrawBuffer nameRow;
     nameRow.FillCells(0, ' ', MapColor(kLabelColor), Width());
     const std::string shortName =
-        FitToWidth(ShortFileName(*Views().dos, name_), static_cast<std::size_t>(Width()));
+        FitToWidth(ShortFileName(dos_, name_), static_cast<std::size_t>(Width()));
     nameRow.PutText(Width() - static_cast<int>(shortName.size()), shortName, MapColor(kValueColor));
     WriteLine(0, kNameRow, Width(), 1, nameRow);
 
@@ -146,7 +145,7 @@ bool ExtractView::HandleEvent(tk::Event& event) {
     if (event.what != tk::EventKind::KeyDown) {
         return false;
     }
-    const bool shiftDown = IsShiftDown(Views().program->GetMachine());
+    const bool shiftDown = IsShiftDown(machine_);
     const std::optional<ExtractionPlace> moved =
         PlaceAfterKey(event.keyCode, shiftDown, place_, FileSize());
     if (!moved) {
@@ -167,7 +166,7 @@ void ExtractView::GetData(tk::DataWriter& out) {
 void ExtractView::SetData(tk::DataReader& in) {
     const ExtractRecord& record = in.Next<ExtractRecord>();
     name_ = record.name.substr(0, dos::kMaxLongPath);
-    stream_ = std::make_unique<tk::BufferedFileStream>(*Views().dos, name_);
+    stream_ = std::make_unique<tk::BufferedFileStream>(dos_, name_);
     Refill({0, record.bytesPerChar});
 }
 

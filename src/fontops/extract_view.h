@@ -12,6 +12,12 @@
 #include "model/font_image.h"
 #include "platform/toolkit/view.h"
 
+namespace dos {
+class Dos;
+}
+namespace pc {
+class Machine;
+}
 namespace tk {
 class BufferedFileStream;
 }
@@ -34,7 +40,9 @@ struct ExtractRecord {
 // is opened, read-only, when the view's data is set, and closed with the view.
 class ExtractView : public tk::View {
   public:
-    explicit ExtractView(tk::Rect bounds);
+    // The file is read through `dos`; the candidate goes to bank 0 of `machine`, whose Shift
+    // keys choose the larger steps.
+    ExtractView(tk::Rect bounds, pc::Machine& machine, dos::Dos& dos);
     ~ExtractView() override;
 
     std::uint64_t FileSize() const;
@@ -62,6 +70,8 @@ class ExtractView : public tk::View {
     void DrawNumber(int row, std::string_view label, std::uint64_t value);
     void DrawLine(int row);
 
+    pc::Machine& machine_;
+    dos::Dos& dos_;
     std::string name_;
     std::unique_ptr<tk::BufferedFileStream> stream_;
     ExtractionPlace place_{0, kMaxCharHeight};

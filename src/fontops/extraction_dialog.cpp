@@ -33,11 +33,11 @@ constexpr int kFrameColumn = 1;
 
 }  // namespace
 
-std::unique_ptr<AppDialog> MakeExtractionDialog() {
+std::unique_ptr<AppDialog> MakeExtractionDialog(pc::Machine& machine, dos::Dos& dos) {
     auto dialog = std::make_unique<AppDialog>(tk::Rect(0, 0, kWidth, kHeight), std::string(kTitle));
     dialog->SetHelpCtx(HcExtractDialog);
     dialog->Insert(std::make_unique<CharTablePreview>(kPreviewBounds));
-    auto& window = dialog->Insert(std::make_unique<ExtractView>(kWindowBounds));
+    auto& window = dialog->Insert(std::make_unique<ExtractView>(kWindowBounds, machine, dos));
     const int top = kHeight - kButtonHeight;
     dialog->Insert(std::make_unique<BoxButton>(
         tk::Rect(kWidth - kTakeFromRight, top, kWidth - kCancelFromRight, kHeight),

@@ -14,8 +14,9 @@ using namespace cp866::literals;
 
 constexpr std::string_view kFile = "Файл "_866;
 
-void ReportError(std::string_view name, std::string_view what) {
-    MessageBox(std::string(kFile) + std::string(name) + std::string(what), mbError | mbCancel);
+void ReportError(tk::Program& program, std::string_view name, std::string_view what) {
+    MessageBox(program, std::string(kFile) + std::string(name) + std::string(what),
+               mbError | mbCancel);
 }
 
 bool CanBeOverwritten(dos::Dos& dos, std::string_view name) {
@@ -29,28 +30,29 @@ bool CanBeOverwritten(dos::Dos& dos, std::string_view name) {
 
 }  // namespace
 
-void ReportFileNotFound(std::string_view name) {
-    ReportError(name, "\rне найден."_866);
+void ReportFileNotFound(tk::Program& program, std::string_view name) {
+    ReportError(program, name, "\rне найден."_866);
 }
 
-void ReportWrongFormat(std::string_view shortName) {
-    ReportError(shortName, " невеpного фоpмата."_866);
+void ReportWrongFormat(tk::Program& program, std::string_view shortName) {
+    ReportError(program, shortName, " невеpного фоpмата."_866);
 }
 
-void ReportReadError(std::string_view shortName) {
-    MessageBox(std::string("Ошибка чтения файла "_866) + std::string(shortName) + ".",
+void ReportReadError(tk::Program& program, std::string_view shortName) {
+    MessageBox(program, std::string("Ошибка чтения файла "_866) + std::string(shortName) + ".",
                mbError | mbCancel);
 }
 
-void ReportNotWritten(std::string_view name) {
-    ReportError(name, "\rне записан."_866);
+void ReportNotWritten(tk::Program& program, std::string_view name) {
+    ReportError(program, name, "\rне записан."_866);
 }
 
-bool ConfirmOverwrite(dos::Dos& dos, std::string_view name) {
+bool ConfirmOverwrite(tk::Program& program, dos::Dos& dos, std::string_view name) {
     if (!CanBeOverwritten(dos, name)) {
         return true;
     }
-    return MessageBox(std::string(kFile) + std::string(name) +
+    return MessageBox(program,
+                      std::string(kFile) + std::string(name) +
                           std::string("\rсуществует. Пеpеписать его ?"_866),
                       mbConfirmation | mbYes | mbNo) == CmdYes;
 }
@@ -63,13 +65,14 @@ std::optional<dos::FileIdentity> SeeFile(const dos::Dos& dos, std::string_view n
     return *identity;
 }
 
-bool ConfirmUnchangedSince(const dos::Dos& dos, std::string_view name,
+bool ConfirmUnchangedSince(tk::Program& program, const dos::Dos& dos, std::string_view name,
                            const std::optional<dos::FileIdentity>& seen) {
     const std::optional<dos::FileIdentity> now = SeeFile(dos, name);
     if (!now || now == seen) {
         return true;
     }
-    return MessageBox(std::string(kFile) + std::string(name) +
+    return MessageBox(program,
+                      std::string(kFile) + std::string(name) +
                           std::string("\rизменён другой программой.\rПеpеписать его ?"_866),
                       mbConfirmation | mbYes | mbNo) == CmdYes;
 }

@@ -1,36 +1,69 @@
-// Moving the working font between the workspace and font files: raw, or PSF console fonts.
+// Moving the working font between the document and font files: raw, or PSF console fonts.
 #pragma once
 
 #include <string>
 
-#include "model/console_font_file.h"
+#include "model/font_error.h"
+
+namespace dos {
+class Dos;
+}
+namespace tk {
+class Program;
+}
 
 namespace korvelin {
 
-class FontWorkspace;
+class FontDocument;
 
-// Opens the editor on the font named on the command line. The file is taken only when it opens,
-// still has a valid size and is read whole; otherwise the adapter's font stays, without a name,
-// and a message box says why.
-void LoadStartupFont(FontWorkspace& workspace);
+// The font files of one document: its dialogs stand in `program`'s desktop, its files go through
+// `dos`. It remembers the wildcard the load dialog ended with, so that a wildcard the user typed
+// there is offered again.
+class FontFiles {
+  public:
+    FontFiles(tk::Program& program, dos::Dos& dos, FontDocument& document);
 
-// F3: a font chosen in the file dialog replaces the working one, after the save question. The
-// file is tested before the question and again after it (the save may have rewritten that very
-// file), and the font, its name and its height are taken only when every byte was read; any
-// other outcome leaves the workspace as it was and says why in a message box.
-void LoadFont(FontWorkspace& workspace);
+    // Opens the editor on the font named on the command line (`file`, with `fileAsTyped` as the
+    // user typed it). The file is taken only when it opens, still has a valid size and is read
+    // whole; otherwise the adapter's font stays, without a name, and a message box says why.
+    void LoadStartupFont(const std::string& file, const std::string& fileAsTyped);
 
-// Writes the working font to its file, or to one chosen in the file dialog when it has no file
-// of its own (the adapter's, or an extracted one); true when the font was written, which gives
-// it that name and clears its modified mark. A save that fails says so and changes nothing.
-bool SaveFont(FontWorkspace& workspace);
+    // F3: a font chosen in the file dialog replaces the working one, after the save question. The
+    // file is tested before the question and again after it (the save may have rewritten that
+    // very file), and the font, its name and its height are taken only when every byte was read;
+    // any other outcome leaves the document as it was and says why in a message box.
+    void LoadFont();
 
-// Shift-F2: writes the working font to a file chosen in the file dialog; the overwrite question
-// comes even for the font's own file. Cancelled or failed, the font keeps its name and mark.
-void SaveFontAs(FontWorkspace& workspace);
+    // Writes the working font to its file, or to one chosen in the file dialog when it has no
+    // file of its own (the adapter's, or an extracted one); true when the font was written, which
+    // gives it that name and clears its modified mark. A save that fails says so and changes
+    // nothing.
+    bool SaveFont();
 
-// The name chosen in the font's save dialog, which offers files of the font's format; empty when
-// the dialog was not confirmed.
-std::string AskSaveName(FontFileFormat format);
+    // Shift-F2: writes the working font to a file chosen in the file dialog; the overwrite
+    // question comes even for the font's own file. Cancelled or failed, the font keeps its name
+    // and mark.
+    void SaveFontAs();
+
+    // Whether the caller may replace or drop the working font: a modified font is offered for
+    // saving first, whether it has a file or came from the adapter, so that one stray Esc never
+    // loses the work.
+    bool QuerySave();
+
+  private:
+    std::string AskLoadName();
+    // The name chosen in the font's save dialog, which offers files of the font's format; empty
+    // when the dialog was not confirmed.
+    std::string AskSaveName();
+    bool WriteFontTo(const std::string& name, const std::string& ownFile);
+    void ReportRefusedFont(const std::string& name, const FontError& error,
+                           const std::string& notFoundName, const std::string& shownName);
+
+    tk::Program& program_;
+    dos::Dos& dos_;
+    FontDocument& document_;
+    // At first the load dialog lists every file the editor reads.
+    std::string loadMask_;
+};
 
 }  // namespace korvelin

@@ -34,8 +34,8 @@ tk::Rect TopicListBounds(tk::Rect helpWindow) {
 
 }  // namespace
 
-HelpViewer::HelpViewer(tk::Rect bounds, std::unique_ptr<HelpCatalog> catalog)
-    : tk::View(bounds), catalog_(std::move(catalog)) {
+HelpViewer::HelpViewer(tk::Rect bounds, tk::Program& program, std::unique_ptr<HelpCatalog> catalog)
+    : tk::View(bounds), program_(program), catalog_(std::move(catalog)) {
     SetOption(tk::ViewOption::Selectable, true);
 }
 
@@ -95,7 +95,7 @@ void HelpViewer::ShowTopicList() {
     window->Insert(std::make_unique<TopicListView>(
         tk::Rect(extent.a.x, extent.a.y + 2, extent.b.x, extent.b.y - 1)));
     tk::DataRecord record(TopicListData{catalog_.get(), static_cast<std::uint16_t>(currentEntry_)});
-    if (RunDialogInPlace(std::move(window), &record) == CmdOk) {
+    if (RunDialogInPlace(program_, std::move(window), &record) == CmdOk) {
         GoToEntry(record.Field<TopicListData>(0)->entry);
     }
 }

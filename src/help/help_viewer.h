@@ -7,15 +7,19 @@
 #include "help/help_catalog.h"
 #include "platform/toolkit/view.h"
 
+namespace tk {
+class Program;
+}
+
 namespace korvelin {
 
 // Shows the lines of the topic from `TopLine()` on, each after one blank, "~" switching between
 // the normal and the highlighted colour. The arrow and page keys scroll, Gray+ and Gray- (or
 // Right and Left) step through the index, F1 opens the topic list. Its data is the help context
-// whose topic it shows first.
+// whose topic it shows first. The topic list runs in `program`'s desktop.
 class HelpViewer : public tk::View {
   public:
-    HelpViewer(tk::Rect bounds, std::unique_ptr<HelpCatalog> catalog);
+    HelpViewer(tk::Rect bounds, tk::Program& program, std::unique_ptr<HelpCatalog> catalog);
 
     std::size_t DataSize() const override { return sizeof(std::uint16_t); }
     void SetData(tk::DataReader& in) override;
@@ -40,6 +44,7 @@ class HelpViewer : public tk::View {
     int LineCount() const;
     void DrawLine(int row);
 
+    tk::Program& program_;
     std::unique_ptr<HelpCatalog> catalog_;
     std::unique_ptr<TopicText> topic_;
     int topLine_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "app/commands.h"
 #include "dialogs/run_dialog.h"
@@ -9,21 +10,23 @@
 #include "help/help_dialog.h"
 #include "help/help_object_types.h"
 #include "help/help_viewer.h"
+#include "platform/toolkit/program.h"
 
 namespace korvelin {
 
 namespace {
 
-// Set for as long as the help window is open, its topic list included, so that no dialog under
-// it can open a second one.
-bool helpOpen = false;
-
+// Marks the help window open for as long as it stands, so that no dialog under it can open a
+// second one.
 class HelpOpenScope {
   public:
-    HelpOpenScope() { helpOpen = true; }
-    ~HelpOpenScope() { helpOpen = false; }
+    explicit HelpOpenScope(bool& open) : open_(open) { open_ = true; }
+    ~HelpOpenScope() { open_ = false; }
     HelpOpenScope(const HelpOpenScope&) = delete;
     HelpOpenScope& operator=(const HelpOpenScope&) = delete;
+
+  private:
+    bool& open_;
 };
 
 constexpr tk::Rect kHelpWindow = tk::Rect(0, 0, 65, 20).Moved(7, 2);
@@ -31,13 +34,13 @@ constexpr tk::Rect kViewer = {1, 2, 64, 19};
 
 }  // namespace
 
-void OpenHelp(tk::View& caller) {
-    if (helpOpen) {
+void HelpRequests::OpenHelp(tk::Program& program) {
+    if (open_) {
         return;
     }
-    const HelpOpenScope open;
-    const tk::View* top = caller.TopView();
-    const std::uint16_t context = top != nullptr ? top->GetHelpCtx() : caller.GetHelpCtx();
+    const HelpOpenScope scope(open_);
+    const tk::View* top = program.TopView();
+    const std::uint16_t context = top != nullptr ? top->GetHelpCtx() : program.GetHelpCtx();
 
     auto window = std::make_unique<HelpDialog>(kHelpWindow, std::string());
     window->SetHelpCtx(HcHelpWindow);
@@ -45,12 +48,12 @@ void OpenHelp(tk::View& caller) {
         HelpCatalog::Open(std::make_unique<HelpReader>(), ProgramObjectTypes());
     // Without its index the window opens empty and untitled, and Esc closes it.
     if (catalog == nullptr) {
-        RunDialogInPlace(std::move(window), nullptr);
+        RunDialogInPlace(program, std::move(window), nullptr);
         return;
     }
-    window->Insert(std::make_unique<HelpViewer>(kViewer, std::move(catalog)));
+    window->Insert(std::make_unique<HelpViewer>(kViewer, program, std::move(catalog)));
     tk::DataRecord record(context);
-    RunDialogInPlace(std::move(window), &record);
+    RunDialogInPlace(program, std::move(window), &record);
 }
 
 }  // namespace korvelin

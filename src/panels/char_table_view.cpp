@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/application_views.h"
 #include "app/commands.h"
-#include "fontops/font_workspace.h"
-#include "panels/glyph_editor_view.h"
-#include "panels/sample_text_view.h"
+#include "document/font_document.h"
+#include "panels/shift_keys.h"
 #include "platform/toolkit/draw_buffer.h"
 #include "platform/toolkit/key_codes.h"
-#include "platform/toolkit/program.h"
 
 namespace korvelin {
 
@@ -38,10 +35,6 @@ constexpr std::uint8_t kFocusedBlockCharColour = 3;
 constexpr std::uint8_t kFocusedBlockSeparatorColour = 4;
 constexpr std::uint8_t kBlockCharColour = 5;
 constexpr std::uint8_t kBlockSeparatorColour = 6;
-
-int WrapCode(int code) {
-    return ((code % kGlyphCount) + kGlyphCount) % kGlyphCount;
-}
 
 struct KeyMove {
     std::uint16_t keyCode;
@@ -78,50 +71,25 @@ std::optional<int> MoveTarget(const tk::Event& event, int current) {
 
 }  // namespace
 
-CharTableView::CharTableView(tk::Rect bounds)
-    : View({bounds.a, bounds.a + tk::Point{kColumns, kRows}}) {
+CharTableView::CharTableView(tk::Rect bounds, FontDocument& document, pc::Machine& machine)
+    : DocumentView({bounds.a, bounds.a + tk::Point{kColumns, kRows}}, document), machine_(machine) {
     SetOption(tk::ViewOption::Selectable, true);
     SetHelpCtx(HcCharTable);
-    Views().table = this;
-}
-
-CharTableView::~CharTableView() {
-    if (Views().table == this) {
-        Views().table = nullptr;
-    }
 }
 
 void CharTableView::SetCurrentChar(int code) {
-    selection_.current = static_cast<std::int16_t>(WrapCode(code));
-    if (!IsShiftDown(Views().program->GetMachine())) {
-        selection_.anchor = selection_.current;
+    Document().MoveCurrentChar(code, IsShiftDown(machine_));
+}
+
+void CharTableView::DocumentChanged(const DocumentChange& change) {
+    if (change.block || change.glyphsShown) {
+        DrawView();
     }
-    ShowSelection();
-}
-
-void CharTableView::ResetCurrentChar(int code) {
-    const auto wrapped = static_cast<std::int16_t>(WrapCode(code));
-    SelectBlock({wrapped, wrapped});
-}
-
-void CharTableView::SelectBlock(CharSelection selection) {
-    selection_ = selection;
-    ShowSelection();
-    DrawView();
-}
-
-void CharTableView::ShowSelection() {
-    if (Views().editor != nullptr) {
-        Views().editor->SyncBlock();
-    }
-    Redraw(Views().tableFooter);
-    Redraw(Views().editorFooter);
-    Redraw(Views().sample);
 }
 
 void CharTableView::Draw() {
-    const int first = selection_.First();
-    const int last = selection_.Last();
+    const int first = Document().First();
+    const int last = Document().Last();
     const bool focused = GetState(tk::ViewState::Focused);
     const std::uint8_t charAttr = MapColor(kCharColour);
     const std::uint8_t separatorAttr = MapColor(kSeparatorColour);
@@ -129,7 +97,7 @@ void CharTableView::Draw() {
         MapColor(focused ? kFocusedBlockCharColour : kBlockCharColour);
     const std::uint8_t blockSeparatorAttr =
         MapColor(focused ? kFocusedBlockSeparatorColour : kBlockSeparatorColour);
-    const bool hidden = Views().workspace != nullptr && Views().workspace->GlyphsHidden();
+    const bool hidden = Document().GlyphsHidden();
 
     for (int row = 0; row < kRows; ++row) {
         tk::DrawBuffer line;
@@ -164,12 +132,11 @@ tk::Palette CharTableView::GetPalette() const {
 
 bool CharTableView::HandleEvent(tk::Event& event) {
     View::HandleEvent(event);
-    const std::optional<int> target = MoveTarget(event, selection_.current);
+    const std::optional<int> target = MoveTarget(event, Document().Block().current);
     if (!target) {
         return false;
     }
     SetCurrentChar(*target);
-    DrawView();
     event.Clear();
     return true;
 }

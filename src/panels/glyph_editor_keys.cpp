@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "document/font_document.h"
 #include "model/glyph_transforms.h"
 #include "panels/glyph_editor_view.h"
 #include "platform/toolkit/key_codes.h"
@@ -119,14 +120,16 @@ const std::array<BlockEdit, 10> kBlockEdits = {{
 bool GlyphEditorView::HandleKey(std::uint16_t keyCode, std::uint8_t charCode) {
     for (const MarkerMove& move : kMarkerMoves) {
         if (keyCode == move.keyCode) {
-            const tk::Point target = move.target(markerX_, markerY_, height_);
+            const tk::Point target = move.target(markerX_, markerY_, Document().Height());
             MoveMarker(target.x, target.y);
             return true;
         }
     }
     for (const BlockEdit& edit : kBlockEdits) {
         if (keyCode == edit.keyCode) {
-            const BlockArea area{first_, last_ - first_ + 1, height_, markerX_, markerY_};
+            const int first = Document().First();
+            const BlockArea area{first, Document().Last() - first + 1, Document().Height(),
+                                 markerX_, markerY_};
             EditBlock([&](FontImage& font) { edit.apply(font, area); });
             return true;
         }

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/application_views.h"
 #include "app/commands.h"
-#include "fontops/font_workspace.h"
-#include "panels/char_selection.h"
-#include "panels/char_table_view.h"
+#include "document/font_document.h"
+#include "panels/shift_keys.h"
 #include "platform/toolkit/draw_buffer.h"
 #include "platform/toolkit/program.h"
 
@@ -36,51 +34,42 @@ constexpr std::uint8_t PixelBit(int x) {
 
 }  // namespace
 
-GlyphEditorView::GlyphEditorView(tk::Rect bounds)
-    : View({bounds.a, bounds.a + tk::Point{kColumns, kMaxCharHeight}}) {
+GlyphEditorView::GlyphEditorView(tk::Rect bounds, FontDocument& document, tk::Program& program)
+    : DocumentView({bounds.a, bounds.a + tk::Point{kColumns, document.Height()}}, document),
+      program_(program) {
     SetOption(tk::ViewOption::Selectable, true);
     SetHelpCtx(HcGlyphEditor);
-    Views().editor = this;
-    SetEditorHeight(kMaxCharHeight);
 }
 
-GlyphEditorView::~GlyphEditorView() {
-    if (Views().editor == this) {
-        Views().editor = nullptr;
+void GlyphEditorView::DocumentChanged(const DocumentChange& change) {
+    if (change.height) {
+        TakeHeight();
+    } else if (change.glyphs || change.block) {
+        DrawView();
     }
 }
 
-void GlyphEditorView::SyncBlock() {
-    if (Views().table != nullptr) {
-        const CharSelection& selection = Views().table->Selection();
-        first_ = selection.First();
-        last_ = selection.Last();
-    }
-    DrawView();
-}
-
-void GlyphEditorView::SetEditorHeight(CharHeight height) {
-    height_ = std::clamp(height, kMinCharHeight, kMaxCharHeight);
+void GlyphEditorView::TakeHeight() {
     markerX_ = 0;
     markerY_ = 0;
-    const tk::Rect bounds{Origin(), Origin() + tk::Point{kColumns, height_}};
+    const tk::Rect bounds{Origin(), Origin() + tk::Point{kColumns, Document().Height()}};
     if (bounds == GetBounds()) {
         DrawView();
     } else {
         Locate(bounds);
     }
-    Redraw(Views().fontHeightHeader);
 }
 
 void GlyphEditorView::MoveMarker(int x, int y) {
+    const CharHeight height = Document().Height();
     x = x < 0 ? kGlyphWidth - 1 : (x > kGlyphWidth - 1 ? 0 : x);
-    y = y < 0 ? height_ - 1 : (y > height_ - 1 ? 0 : y);
+    y = y < 0 ? height - 1 : (y > height - 1 ? 0 : y);
     const tk::Point left{markerX_, markerY_};
     const tk::Point reached{x, y};
     markerX_ = x;
     markerY_ = y;
-    if (IsShiftDown(Views().program->GetMachine())) {
-        Views().workspace->DragGlyphs(first_, last_, [&](FontImage& font) {
+    if (IsShiftDown(program_.GetMachine())) {
+        Document().DragGlyphs(Document().First(), Document().Last(), [&](FontImage& font) {
             PaintPoint(font, left, drawValue_);
             PaintPoint(font, reached, drawValue_);
         });
@@ -90,21 +79,21 @@ void GlyphEditorView::MoveMarker(int x, int y) {
 }
 
 bool GlyphEditorView::PointAtMarker() const {
-    const FontImage& font = Views().workspace->Font();
-    return (font[static_cast<std::size_t>(last_)][static_cast<std::size_t>(markerY_)] &
+    const FontImage& font = Document().Font();
+    return (font[static_cast<std::size_t>(Document().Last())][static_cast<std::size_t>(markerY_)] &
             PixelBit(markerX_)) != 0;
 }
 
 void GlyphEditorView::PaintPoint(FontImage& font, tk::Point point, bool value) const {
     const std::uint8_t bit = PixelBit(point.x);
-    for (int code = first_; code <= last_; ++code) {
+    for (int code = Document().First(); code <= Document().Last(); ++code) {
         std::uint8_t& row = font[static_cast<std::size_t>(code)][static_cast<std::size_t>(point.y)];
         row = value ? static_cast<std::uint8_t>(row | bit) : static_cast<std::uint8_t>(row & ~bit);
     }
 }
 
 void GlyphEditorView::EditBlock(const std::function<void(FontImage&)>& edit) {
-    Views().workspace->EditGlyphs(first_, last_, edit);
+    Document().EditGlyphs(Document().First(), Document().Last(), edit);
 }
 
 void GlyphEditorView::TogglePixel() {
@@ -116,8 +105,8 @@ void GlyphEditorView::Draw() {
     const bool focused = GetState(tk::ViewState::Focused);
     const std::array<std::uint8_t, 3> attrs = {MapColor(kClearColour), MapColor(kSetColour),
                                                MapColor(kMarkerColour)};
-    const GlyphSlot& glyph = Views().workspace->Font()[static_cast<std::size_t>(last_)];
-    for (int y = 0; y < height_; ++y) {
+    const GlyphSlot& glyph = Document().Font()[static_cast<std::size_t>(Document().Last())];
+    for (int y = 0; y < Document().Height(); ++y) {
         tk::DrawBuffer line;
         for (int x = 0; x < kGlyphWidth; ++x) {
             std::uint8_t colour = kClearColour;

@@ -4,39 +4,39 @@
 #include <cstdint>
 #include <functional>
 
+#include "document/glyph_buffer.h"
 #include "model/font_image.h"
-#include "panels/glyph_buffer.h"
-#include "platform/toolkit/view.h"
+#include "panels/document_view.h"
+
+namespace tk {
+class Program;
+}
 
 namespace korvelin {
 
-class GlyphEditorView : public tk::View {
+// Shows the document's glyph at the block's last code, `Height()` rows of it, with a marker; its
+// edits change every glyph of the block through the document.
+class GlyphEditorView : public DocumentView {
   public:
-    // Only the top-left corner of `bounds` counts: the editor is 16 columns by `height` rows.
-    explicit GlyphEditorView(tk::Rect bounds);
-    ~GlyphEditorView() override;
+    // Only the top-left corner of `bounds` counts: the editor is 16 columns by the document's
+    // height in rows. The overlay dialog and its message run in `program`, whose Shift keys
+    // paint.
+    GlyphEditorView(tk::Rect bounds, FontDocument& document, tk::Program& program);
 
-    int First() const { return first_; }
-    int Last() const { return last_; }
-    CharHeight Height() const { return height_; }
     int MarkerX() const { return markerX_; }
     int MarkerY() const { return markerY_; }
 
-    // Takes the table's block; the marker stays. Redraws the editor.
-    void SyncBlock();
-    // The height in use, 4..16: the marker goes to (0, 0) without painting, the view resizes and
-    // the height header redraws.
-    void SetEditorHeight(CharHeight height);
-    // Rows from `height` on of every glyph in the internal buffer become zero; the font operations
-    // call it after they have cut the font to a new height.
-    void ClipBufferRows(CharHeight height);
-
+    // A new height puts the marker at (0, 0) without painting and resizes the view; a new block
+    // or changed glyphs redraw it.
+    void DocumentChanged(const DocumentChange& change) override;
     void Draw() override;
     tk::Palette GetPalette() const override;
     bool HandleEvent(tk::Event& event) override;
     void SetState(tk::ViewState flag, bool enable) override;
 
   private:
+    // The marker goes home and the view takes the document's height.
+    void TakeHeight();
     // The marker wraps around the grid's edges. While a Shift key is down the move paints the
     // cell it leaves and the cell it reaches with drawValue_, in every glyph of the block; all
     // the moves of one drag make one step of the font's history.
@@ -45,8 +45,7 @@ class GlyphEditorView : public tk::View {
     bool PointAtMarker() const;
     // Sets or clears pixel `point` (column, row) in every glyph of the block.
     void PaintPoint(FontImage& font, tk::Point point, bool value) const;
-    // One change of every glyph of the block, made through the workspace, which installs the
-    // block, marks the font modified and redraws the editor.
+    // One change of every glyph of the block, made through the document.
     void EditBlock(const std::function<void(FontImage&)>& edit);
     // The marker's pixel becomes the opposite of what the shown glyph holds there, in every glyph.
     void TogglePixel();
@@ -55,23 +54,16 @@ class GlyphEditorView : public tk::View {
 
     // Ctrl-Ins, Shift-Ins and Alt-=, which reach the editor from every panel.
     bool HandleBufferCommand(std::uint16_t command);
-    // The buffer becomes a copy of the block's glyphs; the font and its mark stay as they are.
-    void CopyBlockToBuffer();
-    // Lays the buffer over the block as one edit; an empty buffer or Cancelled changes nothing.
-    void PasteBuffer(OverlayMode mode);
     // The bitwise mode chosen in the overlay dialog, or Cancelled; an empty buffer is reported
     // instead of asking.
     OverlayMode AskOverlayMode() const;
 
-    int first_ = 0;
-    int last_ = 0;
-    CharHeight height_ = kMaxCharHeight;
+    tk::Program& program_;
     int markerX_ = 0;
     int markerY_ = 0;
     // What a Shift drag paints: the opposite of the pixel under the marker when a Shift key last
     // went down.
     bool drawValue_ = false;
-    GlyphBuffer buffer_;
 };
 
 }  // namespace korvelin

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/application_views.h"
 #include "app/text_utilities.h"
-#include "fontops/font_workspace.h"
+#include "document/font_document.h"
 #include "model/file_names.h"
-#include "panels/glyph_editor_view.h"
 #include "panels/panel_headers_line.h"
 #include "platform/pc/cp866.h"
 
@@ -19,8 +17,6 @@ namespace {
 
 // A font read from the adapter at start has no file name.
 constexpr std::string_view kAdapterSource = "BIOS";
-// FontFileName of an extracted font: this mark, then the name of the file it came from.
-constexpr char kExtractedMark = '+';
 // Character 15 from the interface font: the working font has changes that no file holds.
 constexpr std::uint8_t kModifiedMark = 15;
 constexpr int kModifiedMarkColumn = 1;
@@ -40,32 +36,30 @@ std::string FormatCharCode(int code) {
     return "#~" + LongToText(code, 0) + " ~[~" + ByteToHex(byte) + "~h]";
 }
 
-FontSourceHeader::FontSourceHeader(tk::Rect bounds) : View(bounds) {
-    Views().fontSourceHeader = this;
-}
+FontSourceHeader::FontSourceHeader(tk::Rect bounds, FontDocument& document, dos::Dos& dos)
+    : DocumentView(bounds, document), dos_(dos) {}
 
-FontSourceHeader::~FontSourceHeader() {
-    Views().fontSourceHeader = nullptr;
+void FontSourceHeader::DocumentChanged(const DocumentChange& change) {
+    if (change.name) {
+        DrawView();
+    }
 }
 
 void FontSourceHeader::Draw() {
     HeaderLine line(*this, kHeaderColor1);
-    const FontWorkspace* workspace = Views().workspace;
-    if (workspace != nullptr) {
-        const std::string& fileName = workspace->FontFileName();
-        if (fileName.empty()) {
-            line.PutRight(kAdapterSource, kHeaderColor2, kHeaderMargin);
-        } else if (fileName.front() == kExtractedMark) {
-            const std::string source = ShortFileName(*Views().dos, fileName.substr(1));
-            line.PutRight(FitToWidth(std::string("Вытяжка из "_866) + source, NameRoom(*this)),
-                          kHeaderColor2, kHeaderMargin);
-        } else {
-            line.PutRight(FitToWidth(ShortFileName(*Views().dos, fileName), NameRoom(*this)),
-                          kHeaderColor1, kHeaderMargin);
-        }
-        if (workspace->FontModified()) {
-            line.PutCharacter(kModifiedMarkColumn, kModifiedMark, kHeaderColor2);
-        }
+    const std::string& fileName = Document().FontFileName();
+    if (fileName.empty()) {
+        line.PutRight(kAdapterSource, kHeaderColor2, kHeaderMargin);
+    } else if (fileName.front() == kExtractedMark) {
+        const std::string source = ShortFileName(dos_, fileName.substr(1));
+        line.PutRight(FitToWidth(std::string("Вытяжка из "_866) + source, NameRoom(*this)),
+                      kHeaderColor2, kHeaderMargin);
+    } else {
+        line.PutRight(FitToWidth(ShortFileName(dos_, fileName), NameRoom(*this)), kHeaderColor1,
+                      kHeaderMargin);
+    }
+    if (Document().FontModified()) {
+        line.PutCharacter(kModifiedMarkColumn, kModifiedMark, kHeaderColor2);
     }
     WriteLine(0, 0, Width(), Height(), line.Buffer());
 }
@@ -74,19 +68,18 @@ tk::Palette FontSourceHeader::GetPalette() const {
     return kHeaderPalette;
 }
 
-FontHeightHeader::FontHeightHeader(tk::Rect bounds) : View(bounds) {
-    Views().fontHeightHeader = this;
-}
+FontHeightHeader::FontHeightHeader(tk::Rect bounds, FontDocument& document)
+    : DocumentView(bounds, document) {}
 
-FontHeightHeader::~FontHeightHeader() {
-    Views().fontHeightHeader = nullptr;
+void FontHeightHeader::DocumentChanged(const DocumentChange& change) {
+    if (change.height) {
+        DrawView();
+    }
 }
 
 void FontHeightHeader::Draw() {
     HeaderLine line(*this, kHeaderColor1);
-    if (const GlyphEditorView* editor = Views().editor; editor != nullptr) {
-        line.PutRight("8x" + LongToText(editor->Height(), 0), kHeaderColor1, kHeaderMargin);
-    }
+    line.PutRight("8x" + LongToText(Document().Height(), 0), kHeaderColor1, kHeaderMargin);
     WriteLine(0, 0, Width(), Height(), line.Buffer());
 }
 

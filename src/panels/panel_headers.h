@@ -3,27 +3,38 @@
 
 #include <string>
 
-#include "platform/toolkit/view.h"
+#include "panels/document_view.h"
+
+namespace dos {
+class Dos;
+}
 
 namespace korvelin {
+
+class SampleTextView;
 
 // "#65 [41h]": the code in decimal and in hexadecimal, the numbers marked for highlighting.
 std::string FormatCharCode(int code);
 
-// Each reads what it shows when it draws; the changing ones enter themselves in the
-// application's references so that the panels and the font operations can redraw them.
-class FontSourceHeader : public tk::View {
+// Each reads what it shows when it draws, and redraws itself when that changes.
+
+// Where the working font came from, and the modified mark; the names are shown as `dos` shortens
+// them.
+class FontSourceHeader : public DocumentView {
   public:
-    explicit FontSourceHeader(tk::Rect bounds);
-    ~FontSourceHeader() override;
+    FontSourceHeader(tk::Rect bounds, FontDocument& document, dos::Dos& dos);
+    void DocumentChanged(const DocumentChange& change) override;
     void Draw() override;
     tk::Palette GetPalette() const override;
+
+  private:
+    dos::Dos& dos_;
 };
 
-class FontHeightHeader : public tk::View {
+class FontHeightHeader : public DocumentView {
   public:
-    explicit FontHeightHeader(tk::Rect bounds);
-    ~FontHeightHeader() override;
+    FontHeightHeader(tk::Rect bounds, FontDocument& document);
+    void DocumentChanged(const DocumentChange& change) override;
     void Draw() override;
     tk::Palette GetPalette() const override;
 };
@@ -35,28 +46,33 @@ class SampleTitleHeader : public tk::View {
     tk::Palette GetPalette() const override;
 };
 
-class TableFooter : public tk::View {
+// The block's codes.
+class TableFooter : public DocumentView {
   public:
-    explicit TableFooter(tk::Rect bounds);
-    ~TableFooter() override;
+    TableFooter(tk::Rect bounds, FontDocument& document);
+    void DocumentChanged(const DocumentChange& change) override;
     void Draw() override;
     tk::Palette GetPalette() const override;
 };
 
-class EditorFooter : public tk::View {
+// The block's length.
+class EditorFooter : public DocumentView {
   public:
-    explicit EditorFooter(tk::Rect bounds);
-    ~EditorFooter() override;
+    EditorFooter(tk::Rect bounds, FontDocument& document);
+    void DocumentChanged(const DocumentChange& change) override;
     void Draw() override;
     tk::Palette GetPalette() const override;
 };
 
+// The code under the sample cursor; the sample panel tells it when to redraw.
 class SampleFooter : public tk::View {
   public:
-    explicit SampleFooter(tk::Rect bounds);
-    ~SampleFooter() override;
+    SampleFooter(tk::Rect bounds, const SampleTextView& sample);
     void Draw() override;
     tk::Palette GetPalette() const override;
+
+  private:
+    const SampleTextView& sample_;
 };
 
 }  // namespace korvelin

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "dialogs/file_chooser.h"
 #include "dialogs/run_dialog.h"
@@ -30,11 +29,11 @@ constexpr std::string_view kLoadTitle = "Загpузка пpобного тек�
 constexpr std::string_view kSaveTitle = "Сохpанение пpобного текста"_866;
 
 // The file chosen in the dialog; empty when none was.
-std::string AskSampleName(std::string_view title) {
+std::string AskSampleName(tk::Program& program, dos::Dos& dos, std::string_view title) {
     tk::DataRecord record{std::string()};
-    auto chooser =
-        std::make_unique<FileChooser>(std::string(kWildcard), std::string(title), HcFileDialog);
-    if (RunDialogCentred(std::move(chooser), &record) != CmdOk) {
+    auto chooser = std::make_unique<FileChooser>(program, dos, std::string(kWildcard),
+                                                 std::string(title), HcFileDialog);
+    if (RunDialogCentred(program, std::move(chooser), &record) != CmdOk) {
         return {};
     }
     return *record.Field<std::string>(0);
@@ -81,40 +80,38 @@ SampleRead ReadSampleFile(dos::Dos& dos, std::string_view name) {
     return {text, false};
 }
 
-void LoadSampleFile(SampleTextView& panel) {
-    const std::string name = AskSampleName(kLoadTitle);
+void LoadSampleFile(tk::Program& program, dos::Dos& dos, SampleTextView& panel) {
+    const std::string name = AskSampleName(program, dos, kLoadTitle);
     if (name.empty()) {
         return;
     }
-    dos::Dos& dos = *Views().dos;
     if (!FileExists(dos, name)) {
-        ReportFileNotFound(name);
+        ReportFileNotFound(program, name);
         return;
     }
     const SampleRead read = ReadSampleFile(dos, name);
     if (read.readFailed) {
-        ReportReadError(ShortFileName(dos, name));
+        ReportReadError(program, ShortFileName(dos, name));
         return;
     }
     if (!read.text) {
-        ReportWrongFormat(ShortFileName(dos, name));
+        ReportWrongFormat(program, ShortFileName(dos, name));
         return;
     }
     panel.SetText(*read.text);
 }
 
-void SaveSampleFile(const SampleTextView& panel) {
-    const std::string name = AskSampleName(kSaveTitle);
-    dos::Dos& dos = *Views().dos;
+void SaveSampleFile(tk::Program& program, dos::Dos& dos, const SampleTextView& panel) {
+    const std::string name = AskSampleName(program, dos, kSaveTitle);
     if (name.empty()) {
         return;
     }
     const std::optional<dos::FileIdentity> seen = SeeFile(dos, name);
-    if (!ConfirmOverwrite(dos, name) || !ConfirmUnchangedSince(dos, name, seen)) {
+    if (!ConfirmOverwrite(program, dos, name) || !ConfirmUnchangedSince(program, dos, name, seen)) {
         return;
     }
     if (!dos.LongReplaceFile(name, panel.Text()).Ok()) {
-        ReportNotWritten(name);
+        ReportNotWritten(program, name);
     }
 }
 

@@ -8,6 +8,10 @@
 #include "panels/sample_text_view.h"
 #include "platform/dos/dos.h"
 
+namespace tk {
+class Program;
+}
+
 namespace korvelin {
 
 class SampleTextView;
@@ -24,11 +28,12 @@ SampleRead ReadSampleFile(dos::Dos& dos, std::string_view name);
 
 // Ctrl-F3: the first 336 bytes of a file chosen in the file dialog become the sample text. A file
 // that is shorter, or cannot be read whole, keeps the text as it was and is reported.
-void LoadSampleFile(SampleTextView& panel);
+// The dialogs and messages of both stand in `program`'s desktop.
+void LoadSampleFile(tk::Program& program, dos::Dos& dos, SampleTextView& panel);
 
 // Ctrl-F2: writes the sample text to a file chosen in the file dialog, asking before an existing
 // one is overwritten. The file is replaced only once every byte is written; a failed save leaves
 // the old one as it was and says so.
-void SaveSampleFile(const SampleTextView& panel);
+void SaveSampleFile(tk::Program& program, dos::Dos& dos, const SampleTextView& panel);
 
 }  // namespace korvelin

@@ -4,13 +4,10 @@
 #include <array>
 #include <cstddef>
 
-#include "app/application_views.h"
 #include "app/commands.h"
-#include "fontops/font_workspace.h"
-#include "panels/char_selection.h"
-#include "panels/char_table_view.h"
-#include "panels/glyph_editor_view.h"
+#include "document/font_document.h"
 #include "panels/sample_files.h"
+#include "panels/shift_keys.h"
 #include "platform/toolkit/key_codes.h"
 #include "platform/toolkit/program.h"
 
@@ -77,27 +74,30 @@ bool InBlock(const SampleBlock& block, int x, int y) {
     return x >= block.Left() && x <= block.Right() && y >= block.Top() && y <= block.Bottom();
 }
 
-// The table's block as the glyph editor holds it; before the editor exists there is none.
-bool InTableBlock(int code) {
-    const GlyphEditorView* editor = Views().editor;
-    return editor != nullptr && code >= editor->First() && code <= editor->Last();
-}
-
-bool GlyphsHidden() {
-    return Views().workspace != nullptr && Views().workspace->GlyphsHidden();
+bool InTableBlock(const FontDocument& document, int code) {
+    return code >= document.First() && code <= document.Last();
 }
 
 }  // namespace
 
-SampleTextView::SampleTextView(tk::Rect bounds) : View(bounds) {
+SampleTextView::SampleTextView(tk::Rect bounds, FontDocument& document, tk::Program& program,
+                               dos::Dos& dos, tk::View& glyphEditor)
+    : DocumentView(bounds, document), program_(program), dos_(dos), glyphEditor_(glyphEditor) {
     SetOption(tk::ViewOption::Selectable, true);
     ShowCursor();
     SetHelpCtx(HcSampleText);
-    Views().sample = this;
 }
 
-SampleTextView::~SampleTextView() {
-    Views().sample = nullptr;
+void SampleTextView::ReportCursor() const {
+    if (cursorShown_) {
+        cursorShown_();
+    }
+}
+
+void SampleTextView::DocumentChanged(const DocumentChange& change) {
+    if (change.block || change.glyphsShown) {
+        DrawView();
+    }
 }
 
 std::uint8_t SampleTextView::CodeUnderCursor() const {
@@ -115,7 +115,7 @@ void SampleTextView::Draw() {
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         attributes[i] = MapColor(static_cast<std::uint8_t>(i + 1));
     }
-    const bool hidden = GlyphsHidden();
+    const bool hidden = Document().GlyphsHidden();
     const bool blockShown = !block_.SingleCell();
     const std::uint8_t blockColor =
         GetState(tk::ViewState::Focused) ? kFocusedBlockColor : kUnfocusedBlockColor;
@@ -130,7 +130,8 @@ void SampleTextView::Draw() {
             } else if (hidden) {
                 character = kHiddenCellGlyph;
             } else {
-                colorIndex += InTableBlock(character) ? kTableBlockColors : kCharacterColors;
+                colorIndex +=
+                    InTableBlock(Document(), character) ? kTableBlockColors : kCharacterColors;
             }
             line.FillCells(x, character, attributes[colorIndex - 1], 1);
         }
@@ -154,7 +155,7 @@ bool SampleTextView::HandleEvent(tk::Event& event) {
         return false;
     }
     DrawView();
-    Redraw(Views().sampleFooter);
+    ReportCursor();
     event.Clear();
     return true;
 }
@@ -163,7 +164,7 @@ void SampleTextView::SetState(tk::ViewState flag, bool enable) {
     View::SetState(flag, enable);
     if (flag == tk::ViewState::Focused) {
         DrawView();
-        Redraw(Views().sampleFooter);
+        ReportCursor();
     }
 }
 
@@ -243,7 +244,7 @@ bool SampleTextView::HandleCharacter(std::uint8_t character) {
 bool SampleTextView::HandleCommand(std::uint16_t command) {
     switch (command) {
         case CmdFillFromTable:
-            FillSampleBlock(Views().editor->First(), Views().editor->Last());
+            FillSampleBlock(Document().First(), Document().Last());
             return true;
         case CmdEditSampleChar:
             EditSampleChar();
@@ -252,10 +253,10 @@ bool SampleTextView::HandleCommand(std::uint16_t command) {
             FillSampleBlock(0, 0);
             return true;
         case CmdLoadSample:
-            LoadSampleFile(*this);
+            LoadSampleFile(program_, dos_, *this);
             return true;
         case CmdSaveSample:
-            SaveSampleFile(*this);
+            SaveSampleFile(program_, dos_, *this);
             return true;
         default:
             return false;
@@ -284,13 +285,13 @@ void SampleTextView::MoveSampleCursor(int x, int y) {
     block_.cursorX = x;
     block_.cursorY = y;
     // An edit that moves the cursor on never stretches the block, even with Shift down.
-    if (!IsShiftDown(Views().program->GetMachine()) || keepAnchor_) {
+    if (!IsShiftDown(program_.GetMachine()) || keepAnchor_) {
         block_.anchorX = x;
         block_.anchorY = y;
     }
     keepAnchor_ = false;
     SetCursor(x, y);
-    Redraw(Views().sampleFooter);
+    ReportCursor();
 }
 
 void SampleTextView::FillSampleBlock(int firstCode, int lastCode) {
@@ -305,7 +306,8 @@ void SampleTextView::FillSampleBlock(int firstCode, int lastCode) {
     }
     // One character chosen in the table: repeated fills lay down consecutive codes.
     if (firstCode == lastCode && firstCode != 0) {
-        tk::Message(Views().table, tk::EventKind::Command, CmdNextChar);
+        Document().MoveCurrentChar(Document().Block().current + 1,
+                                   IsShiftDown(program_.GetMachine()));
         MoveSampleCursor(block_.Right() + 1, block_.Bottom());
     }
 }
@@ -315,9 +317,8 @@ void SampleTextView::EditSampleChar() {
     if (code == 0) {
         return;
     }
-    Views().table->SetCurrentChar(code);
-    Redraw(Views().table);
-    Views().editor->Select();
+    Document().MoveCurrentChar(code, IsShiftDown(program_.GetMachine()));
+    glyphEditor_.Select();
 }
 
 }  // namespace korvelin

@@ -3,8 +3,17 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
-#include "platform/toolkit/view.h"
+#include "panels/document_view.h"
+
+namespace dos {
+class Dos;
+}
+namespace tk {
+class Program;
+}
 
 namespace korvelin {
 
@@ -29,10 +38,14 @@ struct SampleBlock {
     bool SingleCell() const { return cursorX == anchorX && cursorY == anchorY; }
 };
 
-class SampleTextView : public tk::View {
+// The characters of the table's block stand out in it; a single code of the table fills the
+// sample's block, and Enter on a character makes it the table's and goes to the glyph editor.
+class SampleTextView : public DocumentView {
   public:
-    explicit SampleTextView(tk::Rect bounds);
-    ~SampleTextView() override;
+    // The sample files' dialogs run in `program`, whose Shift keys stretch the block, and reach
+    // files through `dos`; `glyphEditor` takes the focus for a character to edit.
+    SampleTextView(tk::Rect bounds, FontDocument& document, tk::Program& program, dos::Dos& dos,
+                   tk::View& glyphEditor);
 
     const SampleText& Text() const { return text_; }
     const SampleBlock& Block() const { return block_; }
@@ -40,7 +53,11 @@ class SampleTextView : public tk::View {
 
     // Replaces the whole text (a loaded sample file) and puts the cursor at the top-left.
     void SetText(const SampleText& text);
+    // Called whenever the cursor, or the focus that shows it, may have changed: the footer that
+    // shows the code under the cursor redraws there.
+    void OnCursorShown(std::function<void()> shown) { cursorShown_ = std::move(shown); }
 
+    void DocumentChanged(const DocumentChange& change) override;
     void Draw() override;
     tk::Palette GetPalette() const override;
     bool HandleEvent(tk::Event& event) override;
@@ -63,6 +80,12 @@ class SampleTextView : public tk::View {
     // The code under the cursor becomes the table's character, and the glyph editor takes over.
     void EditSampleChar();
 
+    void ReportCursor() const;
+
+    tk::Program& program_;
+    dos::Dos& dos_;
+    tk::View& glyphEditor_;
+    std::function<void()> cursorShown_;
     SampleText text_{};
     SampleBlock block_;
     bool keepAnchor_ = false;

@@ -53,6 +53,7 @@ class WatchingFrontEnd : public pc::FrontEnd {
 struct Outcome {
     std::optional<int> exitCode;  // nothing: the interactive start goes on
     std::string output;
+    CommandLine line;  // what the interactive start is handed
 };
 
 class CommandLineTest : public testing::Test {
@@ -66,7 +67,7 @@ class CommandLineTest : public testing::Test {
         }
         Outcome outcome;
         try {
-            ParseCommandLine(*machine, dos);
+            outcome.line = ParseCommandLine(*machine, dos);
         } catch (const dos::ProgramExit& exit) {
             outcome.exitCode = exit.code;
         }
@@ -104,9 +105,9 @@ TEST_F(CommandLineTest, NoParametersStartTheEditorOnTheAdaptersFont) {
     const Outcome outcome = Run({});
     EXPECT_FALSE(outcome.exitCode);
     EXPECT_EQ(outcome.output, "");
-    EXPECT_EQ(CommandLineFile, "");
-    EXPECT_FALSE(InstallRequested);
-    EXPECT_FALSE(ViewRequested);
+    EXPECT_EQ(outcome.line.file, "");
+    EXPECT_FALSE(outcome.line.installRequested);
+    EXPECT_FALSE(outcome.line.viewRequested);
 }
 
 // Only the last name counts, and it reaches the editor upper-cased.
@@ -116,8 +117,8 @@ TEST_F(CommandLineTest, ValidNameIsHandedToTheEditor) {
     const Outcome outcome = Run({"first.fnt", "second.fnt"});
     EXPECT_FALSE(outcome.exitCode);
     EXPECT_EQ(outcome.output, "");
-    EXPECT_EQ(CommandLineFile, "SECOND.FNT");
-    EXPECT_FALSE(InstallRequested);
+    EXPECT_EQ(outcome.line.file, "SECOND.FNT");
+    EXPECT_FALSE(outcome.line.installRequested);
 }
 
 // The mode stays, so the character height does too: the ten lines sit on top of blank rows.
@@ -131,7 +132,6 @@ TEST_F(CommandLineTest, InstallPutsTheFontIntoBank0AndLeavesTheScreenAlone) {
 
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.output, "");
-    EXPECT_TRUE(InstallRequested);
     ExpectBank0HoldsTenLineFont(machine->Vga().generator.Bank(0));
     EXPECT_EQ(machine->Vga().text.Bytes()[160 * 3 + 6], 'K');
     EXPECT_TRUE(std::equal(screenBefore.Bytes().begin(), screenBefore.Bytes().end(),

@@ -28,7 +28,8 @@ TEST_F(AppDialogTest, FrameDrawsTheTitleBarAndTheBoxOfInterfaceGlyphs) {
     // 16 x 5 at (3, 2): the title, upper-cased, is cut to 13 characters and ends at column 13.
     ShotAtFirstIdle({tk::kKeyEsc});
     EXPECT_EQ(
-        korvelin::RunDialogInPlace(std::make_unique<korvelin::AppDialog>(
+        korvelin::RunDialogInPlace(*program,
+                                   std::make_unique<korvelin::AppDialog>(
                                        tk::Rect(3, 2, 19, 7), std::string("Шрифт и размеp"_866)),
                                    nullptr),
         tk::kCmdCancel);
@@ -49,8 +50,8 @@ TEST_F(AppDialogTest, FrameDrawsTheTitleBarAndTheBoxOfInterfaceGlyphs) {
 
 TEST_F(AppDialogTest, ATitleThatFitsEndsTwoColumnsFromTheRight) {
     ShotAtFirstIdle({tk::kKeyEsc});
-    korvelin::RunDialogInPlace(std::make_unique<korvelin::AppDialog>(tk::Rect(0, 1, 12, 5), "ab"),
-                               nullptr);
+    korvelin::RunDialogInPlace(
+        *program, std::make_unique<korvelin::AppDialog>(tk::Rect(0, 1, 12, 5), "ab"), nullptr);
     EXPECT_EQ(ShotText(1, 0, 12), "        AB  ");
 }
 

@@ -40,7 +40,7 @@ class BoxButtonTest : public ScreenTest {
 
 TEST_F(BoxButtonTest, BoxesJoinTheFrameOnlyOnItsLastRow) {
     ShotAtFirstIdle({tk::kKeyEsc});
-    korvelin::RunDialogInPlace(ButtonDialog(), nullptr);
+    korvelin::RunDialogInPlace(*program, ButtonDialog(), nullptr);
 
     // Screen rows 8 to 10 and columns 12 to 41 hold the first three buttons.
     const std::string top = GlyphLine(0xCA, 0xC3, 8, 0xCB);
@@ -72,7 +72,7 @@ TEST_F(BoxButtonTest, TextColourFollowsTheButtonsState) {
         seen.push_back({CellAt(9, 13).attribute, CellAt(9, 23).attribute, CellAt(9, 33).attribute,
                         CellAt(13, 13).attribute});
     });
-    korvelin::RunDialogInPlace(ButtonDialog(), nullptr);
+    korvelin::RunDialogInPlace(*program, ButtonDialog(), nullptr);
 
     // Normal 0x2E, default 0x2D, focused 0xFE, disabled 0x21. A focused button takes the default
     // from the one with the default flag; Tab passes over the disabled one.

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/application_views.h"
 #include "app/commands.h"
 #include "app/status_definitions.h"
 #include "dialogs/file_list_box.h"
@@ -78,14 +77,11 @@ FileChooserTest::FileChooserTest() {
     dos = std::make_unique<dos::Dos>(temp.Path() / "start", std::vector<std::string>{}, output);
     machine.AttachFrontEnd(&feeder);
     program = std::make_unique<ChooserProgram>(machine);
-    korvelin::Views().program = program.get();
-    korvelin::Views().dos = dos.get();
     program->DrawView();
 }
 
 FileChooserTest::~FileChooserTest() {
     chooser.reset();
-    korvelin::Views() = {};
 }
 
 void FileChooserTest::MakeFile(std::string_view relative, std::string_view bytes) {
@@ -105,12 +101,13 @@ Outcome FileChooserTest::Run(std::string_view wildcard, const Keys& keys) {
             feeder.keys.push_back(static_cast<std::uint8_t>(c));
         }
     }
-    chooser = std::make_unique<korvelin::FileChooser>(
-        std::string(wildcard), std::string("Загpузка фонта"_866), korvelin::HcFileDialog);
+    chooser = std::make_unique<korvelin::FileChooser>(*program, *dos, std::string(wildcard),
+                                                      std::string("Загpузка фонта"_866),
+                                                      korvelin::HcFileDialog);
     tk::DataRecord record{std::string()};
     Outcome outcome;
     try {
-        outcome.answer = korvelin::RunDialog(chooser, &record, true);
+        outcome.answer = korvelin::RunDialog(*program, chooser, &record, true);
         outcome.answered = true;
     } catch (const pc::Halt&) {
         outcome.answered = false;

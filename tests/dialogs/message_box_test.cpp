@@ -40,7 +40,7 @@ class MessageBoxTest : public ScreenTest {
     std::uint16_t Show(std::string_view text, std::uint16_t flags,
                        std::initializer_list<std::uint16_t> keys = {tk::kKeyEsc}) {
         ShotAtFirstIdle(keys);
-        return MessageBox(text, flags);
+        return MessageBox(*program, text, flags);
     }
 
     // The title bar covers exactly the box's columns on its row, the frame lines its rows.
@@ -209,7 +209,7 @@ TEST_F(MessageBoxTest, KeysMoveTheFocusAndPressTheButtons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Script(c.keys);
-        EXPECT_EQ(MessageBox("Сохpанить?"_866, c.flags), c.answer);
+        EXPECT_EQ(MessageBox(*program, "Сохpанить?"_866, c.flags), c.answer);
         EXPECT_TRUE(script.keys.empty()) << "the box closed before its last key";
     }
 }
@@ -224,7 +224,7 @@ TEST_F(MessageBoxTest, TheFocusedButtonShowsInTheSelectedColour) {
         seen.push_back(
             {CellAt(14, yes).attribute, CellAt(14, no).attribute, CellAt(14, cancel).attribute});
     });
-    MessageBox("Да?"_866, 0x0B00);
+    MessageBox(*program, "Да?"_866, 0x0B00);
     const std::uint8_t on = kFocusedButtonText;
     const std::uint8_t off = kButtonText;
     const std::vector<std::vector<std::uint8_t>> expected = {

@@ -34,16 +34,22 @@ class Unwilling : public tk::View {
 // overwriting a file.
 class Asker : public tk::View {
   public:
-    Asker() : View(tk::Rect(1, 2, 5, 3)) { SetOption(tk::ViewOption::PreProcess, true); }
+    explicit Asker(tk::Program& program) : View(tk::Rect(1, 2, 5, 3)), program_(program) {
+        SetOption(tk::ViewOption::PreProcess, true);
+    }
     bool HandleEvent(tk::Event& event) override {
         if (!event.IsKey(kKeyF2)) {
             return false;
         }
         event.Clear();
-        answer = korvelin::MessageBox("Заменить?"_866, korvelin::mbConfirmation | korvelin::mbYes);
+        answer = korvelin::MessageBox(program_, "Заменить?"_866,
+                                      korvelin::mbConfirmation | korvelin::mbYes);
         return true;
     }
     std::uint16_t answer = 0;
+
+  private:
+    tk::Program& program_;
 };
 
 // 30 x 8 at (5, 3): three radio buttons (data: the chosen one), then the buttons OK, which is
@@ -75,7 +81,7 @@ class RunDialogTest : public ScreenTest {
 
 TEST_F(RunDialogTest, InPlaceKeepsTheDialogsOriginAndTheShadowTrailsIt) {
     ShotAtFirstIdle({tk::kKeyEsc});
-    EXPECT_EQ(korvelin::RunDialogInPlace(ChoiceDialog(), nullptr), korvelin::CmdCancel);
+    EXPECT_EQ(korvelin::RunDialogInPlace(*program, ChoiceDialog(), nullptr), korvelin::CmdCancel);
 
     EXPECT_EQ(ShotCell(3, 5).attribute, 0xFD);
     EXPECT_EQ(ShotCell(4, 5).character, 0xC4);
@@ -94,7 +100,7 @@ TEST_F(RunDialogTest, InPlaceKeepsTheDialogsOriginAndTheShadowTrailsIt) {
 
 TEST_F(RunDialogTest, CentredOneRowBelowTheMiddle) {
     ShotAtFirstIdle({tk::kKeyEsc});
-    korvelin::RunDialogCentred(ChoiceDialog(), nullptr);
+    korvelin::RunDialogCentred(*program, ChoiceDialog(), nullptr);
     // (80 - 30) / 2 = 25, (24 - 8) / 2 + 1 = 9.
     EXPECT_EQ(ShotCell(9, 25).attribute, 0xFD);
     EXPECT_EQ(ShotCell(10, 25).character, 0xC4);
@@ -121,7 +127,7 @@ TEST_F(RunDialogTest, DataComesBackAfterEveryAnswerButCancel) {
         tk::DataRecord record{std::uint16_t{1}};
         std::unique_ptr<AppDialog> dialog = ChoiceDialog();
         Script(c.keys);
-        EXPECT_EQ(korvelin::RunDialog(dialog, &record, true), c.answer);
+        EXPECT_EQ(korvelin::RunDialog(*program, dialog, &record, true), c.answer);
         ASSERT_NE(record.Field<std::uint16_t>(0), nullptr);
         EXPECT_EQ(*record.Field<std::uint16_t>(0), c.chosen);
         EXPECT_NE(dialog, nullptr) << "the caller keeps the dialog";
@@ -132,10 +138,10 @@ TEST_F(RunDialogTest, TheCallerMayRunItsDialogAgain) {
     std::unique_ptr<AppDialog> dialog = ChoiceDialog();
     tk::DataRecord record{std::uint16_t{0}};
     Script({tk::kKeyDown, tk::kKeyEnter});
-    ASSERT_EQ(korvelin::RunDialog(dialog, &record, false), korvelin::CmdOk);
+    ASSERT_EQ(korvelin::RunDialog(*program, dialog, &record, false), korvelin::CmdOk);
     const std::vector<pc::Cell> before = DesktopCells();
     ShotAtFirstIdle({tk::kKeyDown, tk::kKeyEnter});
-    EXPECT_EQ(korvelin::RunDialog(dialog, &record, false), korvelin::CmdOk);
+    EXPECT_EQ(korvelin::RunDialog(*program, dialog, &record, false), korvelin::CmdOk);
     EXPECT_EQ(*record.Field<std::uint16_t>(0), 2);
     EXPECT_EQ(ShotCell(4, 5).character, 0xC4);
     ExpectShadedAt(11, 7);
@@ -148,9 +154,9 @@ TEST_F(RunDialogTest, HelpContextDefaultsTo998AndOneGivenStays) {
     sized->SetHelpCtx(korvelin::HcFontSizeDialog);
     std::vector<std::uint16_t> seen;
     Script({tk::kKeyEsc}, [&] { seen.push_back(program->TopView()->GetHelpCtx()); });
-    korvelin::RunDialog(plain, nullptr, true);
+    korvelin::RunDialog(*program, plain, nullptr, true);
     Script({tk::kKeyEsc}, [&] { seen.push_back(program->TopView()->GetHelpCtx()); });
-    korvelin::RunDialog(sized, nullptr, true);
+    korvelin::RunDialog(*program, sized, nullptr, true);
     EXPECT_EQ(seen,
               (std::vector<std::uint16_t>{korvelin::HcDialogDefault, korvelin::HcFontSizeDialog}));
 }
@@ -163,7 +169,7 @@ TEST_F(RunDialogTest, DesktopIsDrawnOnceWithDialogAndShadowAndOnceWithout) {
             drawsWhileUp = pattern->draws;
         }
     });
-    korvelin::RunDialogCentred(ChoiceDialog(), nullptr);
+    korvelin::RunDialogCentred(*program, ChoiceDialog(), nullptr);
     EXPECT_EQ(drawsWhileUp, drawsBefore + 1);
     EXPECT_EQ(pattern->draws, drawsBefore + 2);
     EXPECT_FALSE(program->GetDesktop()->Locked());
@@ -177,7 +183,7 @@ TEST_F(RunDialogTest, ADialogNotValidForRunningIsNotShownAndAnswersCancel) {
     const std::vector<pc::Cell> before = DesktopCells();
     Script({tk::kKeyDown, tk::kKeyEnter});
 
-    EXPECT_EQ(korvelin::RunDialog(dialog, &record, true), korvelin::CmdCancel);
+    EXPECT_EQ(korvelin::RunDialog(*program, dialog, &record, true), korvelin::CmdCancel);
     EXPECT_EQ(script.keys.size(), 2U) << "the dialog ran";
     EXPECT_EQ(*record.Field<std::uint16_t>(0), 1);
     EXPECT_EQ(DesktopCells(), before);
@@ -187,12 +193,12 @@ TEST_F(RunDialogTest, ADialogNotValidForRunningIsNotShownAndAnswersCancel) {
 
 TEST_F(RunDialogTest, AMessageBoxOverARunningDialogLeavesItAsItWas) {
     std::unique_ptr<AppDialog> dialog = ChoiceDialog();
-    Asker& asker = dialog->Insert(std::make_unique<Asker>());
+    Asker& asker = dialog->Insert(std::make_unique<Asker>(*program));
     const std::vector<pc::Cell> before = DesktopCells();
     std::vector<std::vector<pc::Cell>> screens;
     Script({kKeyF2, tk::kKeyEnter, tk::kKeyEsc}, [&] { screens.push_back(DesktopCells()); });
 
-    EXPECT_EQ(korvelin::RunDialog(dialog, nullptr, false), korvelin::CmdCancel);
+    EXPECT_EQ(korvelin::RunDialog(*program, dialog, nullptr, false), korvelin::CmdCancel);
     EXPECT_EQ(asker.answer, korvelin::CmdYes);
     ASSERT_EQ(screens.size(), 3U);
     EXPECT_NE(screens[1], screens[0]) << "no box";
@@ -200,11 +206,17 @@ TEST_F(RunDialogTest, AMessageBoxOverARunningDialogLeavesItAsItWas) {
     EXPECT_EQ(DesktopCells(), before);
 }
 
-TEST_F(RunDialogTest, WithoutAProgramNothingRuns) {
-    korvelin::Views().program = nullptr;
+// A program whose screen is not built yet has no desktop to run in.
+class DesktopLessProgram : public tk::Program {
+  public:
+    explicit DesktopLessProgram(pc::Machine& machine) : Program(machine) {}
+};
+
+TEST_F(RunDialogTest, WithoutADesktopNothingRuns) {
+    DesktopLessProgram bare(machine);
     std::unique_ptr<AppDialog> dialog = ChoiceDialog();
-    EXPECT_EQ(korvelin::RunDialog(dialog, nullptr, true), korvelin::CmdCancel);
-    EXPECT_EQ(korvelin::MessageBox("x", korvelin::mbCancel), korvelin::CmdCancel);
+    EXPECT_EQ(korvelin::RunDialog(bare, dialog, nullptr, true), korvelin::CmdCancel);
+    EXPECT_EQ(korvelin::MessageBox(bare, "x", korvelin::mbCancel), korvelin::CmdCancel);
 }
 
 }  // namespace

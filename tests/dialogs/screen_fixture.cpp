@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/application_views.h"
 #include "video/application_palette.h"
 
 namespace dialogtest {
@@ -66,13 +65,10 @@ ScreenTest::ScreenTest() {
     machine.AttachFrontEnd(&script);
     program = std::make_unique<DialogProgram>(machine);
     pattern = dynamic_cast<PatternView*>(program->GetDesktop()->GetBackground());
-    korvelin::Views().program = program.get();
     program->DrawView();
 }
 
-ScreenTest::~ScreenTest() {
-    korvelin::Views().program = nullptr;
-}
+ScreenTest::~ScreenTest() = default;
 
 void ScreenTest::Script(std::initializer_list<std::uint16_t> keys, std::function<void()> onIdle) {
     script.keys.assign(keys.begin(), keys.end());

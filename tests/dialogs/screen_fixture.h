@@ -51,7 +51,7 @@ class DialogProgram : public tk::Program {
 // A line of glyphs: its left end, `count` fills and its right end.
 std::string GlyphLine(std::uint8_t left, std::uint8_t fill, int count, std::uint8_t right);
 
-// Sets up the program as the application's, and takes it out again afterwards.
+// A program on the emulated PC, drawn once, whose desktop the dialogs under test run in.
 class ScreenTest : public ::testing::Test {
   protected:
     ScreenTest();

@@ -12,7 +12,7 @@ namespace {
 class ShadowViewTest : public ScreenTest {};
 
 TEST_F(ShadowViewTest, KeepsTheCellsItWasBuiltOnWithTheirBankInDimColours) {
-    auto shadow = std::make_unique<korvelin::ShadowView>(tk::Rect(10, 5, 17, 7));
+    auto shadow = std::make_unique<korvelin::ShadowView>(tk::Rect(10, 5, 17, 7), *program);
     // What the screen shows later does not reach the shadow.
     machine.Vga().text.Put(5, 10, {'#', 0x4F});
     program->GetDesktop()->Insert(std::move(shadow));
@@ -37,7 +37,7 @@ TEST_F(ShadowViewTest, NeverReadsBeyondTheScreen) {
     machine.Vga().text.Put(24, 1, beyond);
     machine.Vga().text.Put(25, 78, beyond);
     machine.Vga().text.Put(25, 79, beyond);
-    auto shadow = std::make_unique<korvelin::ShadowView>(tk::Rect(78, 23, 82, 26));
+    auto shadow = std::make_unique<korvelin::ShadowView>(tk::Rect(78, 23, 82, 26), *program);
     // Moved onto the desktop, it shows what it keeps for the cells beyond the screen.
     shadow->MoveTo({20, 5});
     program->GetDesktop()->Insert(std::move(shadow));

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/application_views.h"
 #include "help/catalog_entry.h"
 #include "help/help_object_types.h"
 #include "platform/pc/cp866.h"
@@ -59,20 +58,19 @@ class OpenHelpTest : public ::testing::Test {
     OpenHelpTest() {
         machine.AttachFrontEnd(&frontEnd);
         program = std::make_unique<HelpProgram>(machine);
-        Views().program = program.get();
         program->DrawView();
     }
-    ~OpenHelpTest() override { Views().program = nullptr; }
 
     pc::Machine machine;
     EscFrontEnd frontEnd;
     std::unique_ptr<HelpProgram> program;
+    HelpRequests help;
 };
 
 TEST_F(OpenHelpTest, WithoutARunningViewTheCallersContextChoosesTheTopic) {
     RegisterHelpObjectTypes(ProgramObjectTypes());
     program->SetHelpCtx(1003);
-    OpenHelp(*program);
+    help.OpenHelp(*program);
     EXPECT_EQ(frontEnd.waits, 1) << "Esc closes the window";
     const std::string title(" ПАНЕЛЬ ПРОБНОГО ТЕКСТА  "_866);
     EXPECT_EQ(frontEnd.titleBar.substr(frontEnd.titleBar.size() - title.size()), title);
@@ -84,7 +82,7 @@ TEST_F(OpenHelpTest, AnIndexThatCannotBeReadGivesAnEmptyWindowThatEscCloses) {
         reader.GetStream().SetError(tk::StreamStatus::ReadError);
         return std::unique_ptr<tk::Streamable>();
     });
-    OpenHelp(*program);
+    help.OpenHelp(*program);
     EXPECT_EQ(frontEnd.waits, 1) << "Esc closes the window";
     EXPECT_EQ(frontEnd.titleBar, std::string(65, ' '));
     EXPECT_EQ(frontEnd.textRow, std::string(63, ' '));

@@ -5,8 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/application_views.h"
-#include "fontops/font_workspace.h"
+#include "document/font_document.h"
 #include "panels/panel_headers.h"
 #include "platform/dos/dos.h"
 #include "platform/pc/cp866.h"
@@ -26,21 +25,14 @@ class PaletteProgram : public tk::Program {
     tk::Palette GetPalette() const override { return kApplicationPalette; }
 };
 
-// The header on its own in a program, over a workspace that holds the document state.
+// The header on its own in a program, over the document whose state it shows.
 class FontSourceHeaderTest : public ::testing::Test {
   protected:
     FontSourceHeaderTest() {
-        Views().program = &program;
-        Views().dos = &dos;
-        workspace = std::make_unique<FontWorkspace>(tk::Rect(0, 0, 80, 24));
-        program.GetDesktop()->Insert(std::make_unique<FontSourceHeader>(tk::Rect(1, 3, 34, 4)));
+        header = &program.GetDesktop()->Insert(
+            std::make_unique<FontSourceHeader>(tk::Rect(1, 3, 34, 4), document, dos));
     }
-    ~FontSourceHeaderTest() override {
-        program.GetDesktop()->Destroy(*Views().fontSourceHeader);
-        workspace.reset();
-        Views().dos = nullptr;
-        Views().program = nullptr;
-    }
+    ~FontSourceHeaderTest() override { program.GetDesktop()->Destroy(*header); }
 
     std::string Row(int column, int count) const {
         std::string text;
@@ -55,11 +47,12 @@ class FontSourceHeaderTest : public ::testing::Test {
     dos::Dos dos{dir.Path(), {}, output};
     pc::Machine machine;
     PaletteProgram program{machine};
-    std::unique_ptr<FontWorkspace> workspace;
+    FontDocument document;
+    FontSourceHeader* header = nullptr;
 };
 
 TEST_F(FontSourceHeaderTest, AnExtractedFontNamesItsSourceFile) {
-    workspace->SetDocument({"+GAME.EXE", true});
+    document.SetState({"+GAME.EXE", true});
     const std::string source("Вытяжка из GAME.EXE"_866);
     // The header spans screen columns 1 to 33; the text ends one column before its end, the
     // modified mark stands in its second column.

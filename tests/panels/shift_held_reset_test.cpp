@@ -6,10 +6,9 @@
 #include <functional>
 #include <sstream>
 
-#include "app/application_views.h"
+#include "app/application.h"
 #include "app/program_main.h"
-#include "fontops/font_workspace.h"
-#include "panels/char_table_view.h"
+#include "document/font_document.h"
 #include "panels/glyph_editor_view.h"
 #include "platform/dos/dos.h"
 #include "platform/pc/machine.h"
@@ -38,6 +37,17 @@ class StepFrontEnd : public pc::FrontEnd {
     std::deque<std::function<void(pc::Machine&)>> steps;
 };
 
+// The editor's document and glyph editor while it runs.
+EditorWatch watch;
+
+FontDocument& Document() {
+    return watch.application->Document();
+}
+
+const GlyphEditorView& Editor() {
+    return *watch.application->Panels().editor;
+}
+
 void RunEditor(std::deque<std::function<void(pc::Machine&)>> steps) {
     const testsupport::TempDir dir;
     pc::Machine machine;
@@ -47,7 +57,7 @@ void RunEditor(std::deque<std::function<void(pc::Machine&)>> steps) {
     std::ostringstream output;
     dos::Dos dos(dir.Path(), {}, output);
     try {
-        ProgramMain(machine, dos);
+        WatchedProgramMain(machine, dos, watch);
         ADD_FAILURE() << "the program ended before its steps did";
     } catch (const pc::Halt&) {
     }
@@ -76,11 +86,11 @@ TEST(FontReset, TheBlockCollapsesWhateverTheShiftKeysDo) {
         Key(tk::kKeyLeft),
         Key(tk::kKeyLeft),
         [&](pc::Machine&) {
-            ASSERT_EQ(Views().editor->First(), 253);
-            Views().table->ResetCurrentChar(0);
-            after = Views().table->Selection();
-            EXPECT_EQ(Views().editor->First(), 0);
-            EXPECT_EQ(Views().editor->Last(), 0);
+            ASSERT_EQ(Document().First(), 253);
+            Document().ReplaceFont(Document().Font(), Document().Height(), Document().State());
+            after = Document().Block();
+            EXPECT_EQ(Document().First(), 0);
+            EXPECT_EQ(Document().Last(), 0);
         },
     });
     EXPECT_EQ(after.current, 0);
@@ -96,16 +106,16 @@ TEST(FontReset, ANewHeightPutsTheMarkerHomeWithoutPainting) {
         Key(tk::kKeyDown),
         Shift(true),
         [&](pc::Machine& machine) {
-            fontBefore = Views().workspace->Font();
+            fontBefore = Document().Font();
             bankBefore = BankZero(machine);
-            Views().editor->SetEditorHeight(8);
-            EXPECT_EQ(Views().editor->MarkerX(), 0);
-            EXPECT_EQ(Views().editor->MarkerY(), 0);
-            EXPECT_EQ(Views().editor->Height(), 8);
-            EXPECT_EQ(Views().editor->Size(), (tk::Point{16, 8}));
-            EXPECT_TRUE(Views().workspace->Font() == fontBefore);
+            Document().ReplaceFont(fontBefore, 8, Document().State());
+            EXPECT_EQ(Editor().MarkerX(), 0);
+            EXPECT_EQ(Editor().MarkerY(), 0);
+            EXPECT_EQ(Document().Height(), 8);
+            EXPECT_EQ(Editor().Size(), (tk::Point{16, 8}));
+            EXPECT_TRUE(Document().Font() == fontBefore);
             EXPECT_TRUE(BankZero(machine) == bankBefore);
-            EXPECT_FALSE(Views().workspace->FontModified());
+            EXPECT_FALSE(Document().FontModified());
         },
     });
 }

@@ -12,7 +12,7 @@ import re
 import sys
 from pathlib import Path
 
-PROGRAM = ["app", "video", "panels", "fontops", "dialogs", "help"]
+PROGRAM = ["document", "app", "video", "panels", "fontops", "dialogs", "help"]
 
 # The folders of src/ whose headers each layer may include, its own among them.
 LAYERS = {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/application_views.h"
+#include "document/font_document.h"
 #include "fontops/extract_view.h"
-#include "fontops/font_workspace.h"
 #include "panels/glyph_editor_view.h"
 #include "platform/pc/text_memory.h"
 #include "platform/toolkit/group.h"
@@ -28,12 +27,13 @@ bool ShowsExtractionCandidate(const tk::View& view) {
     });
 }
 
-std::string CheckBankZero(const pc::Machine& machine, const korvelin::FontWorkspace& workspace) {
-    if (workspace.GlyphsHidden() || ShowsExtractionCandidate(*korvelin::Views().program)) {
+std::string CheckBankZero(const pc::Machine& machine, const tk::Program& program,
+                          const korvelin::FontDocument& document) {
+    if (document.GlyphsHidden() || ShowsExtractionCandidate(program)) {
         return {};
     }
     const auto bank = machine.Vga().generator.Bank(0);
-    const auto font = workspace.Font().Bytes();
+    const auto font = document.Font().Bytes();
     if (std::memcmp(bank.data(), font.data(), bank.size()) != 0) {
         const auto at = std::ranges::mismatch(bank, font).in1 - bank.begin();
         return "bank 0 differs from the working font at glyph " +
@@ -43,9 +43,9 @@ std::string CheckBankZero(const pc::Machine& machine, const korvelin::FontWorksp
     return {};
 }
 
-std::string CheckHeight(const korvelin::FontWorkspace& workspace,
+std::string CheckHeight(const korvelin::FontDocument& document,
                         const korvelin::GlyphEditorView& editor) {
-    const korvelin::CharHeight height = editor.Height();
+    const korvelin::CharHeight height = document.Height();
     if (height < korvelin::kMinCharHeight || height > korvelin::kMaxCharHeight) {
         return "the height is " + std::to_string(height);
     }
@@ -54,7 +54,7 @@ std::string CheckHeight(const korvelin::FontWorkspace& workspace,
                std::to_string(editor.Size().y) + " for height " + std::to_string(height);
     }
     for (int code = 0; code < korvelin::kGlyphCount; ++code) {
-        const korvelin::GlyphSlot& slot = workspace.Font()[static_cast<std::size_t>(code)];
+        const korvelin::GlyphSlot& slot = document.Font()[static_cast<std::size_t>(code)];
         if (std::any_of(slot.begin() + height, slot.end(), [](std::uint8_t row) { return row; })) {
             return "glyph " + std::to_string(code) + " has rows past the height " +
                    std::to_string(height);
@@ -92,14 +92,16 @@ std::string CheckNoStaleCells(pc::Machine& machine, tk::Program& program) {
 
 }  // namespace
 
-std::string CheckInvariants(pc::Machine& machine) {
-    const korvelin::ApplicationViews& views = korvelin::Views();
-    if (views.program == nullptr || views.workspace == nullptr || views.editor == nullptr) {
+std::string CheckInvariants(pc::Machine& machine, const korvelin::EditorWatch& watch) {
+    korvelin::Application* application = watch.application;
+    if (application == nullptr) {
         return {};
     }
+    const korvelin::FontDocument& document = application->Document();
     for (std::string problem :
-         {CheckBankZero(machine, *views.workspace), CheckHeight(*views.workspace, *views.editor),
-          CheckScreen(machine, *views.program), CheckNoStaleCells(machine, *views.program)}) {
+         {CheckBankZero(machine, *application, document),
+          CheckHeight(document, *application->Panels().editor), CheckScreen(machine, *application),
+          CheckNoStaleCells(machine, *application)}) {
         if (!problem.empty()) {
             return problem;
         }

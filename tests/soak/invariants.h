@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/application.h"
 #include "platform/pc/machine.h"
 
 namespace soak {
@@ -13,6 +14,7 @@ namespace soak {
 // - the height is 4..16, the glyph editor is 16 columns by the height, and the font's rows past
 //   the height are zero;
 // - the program covers the screen, and every cell on it is what the views draw there.
-std::string CheckInvariants(pc::Machine& machine);
+// Nothing is checked before the editor stands or after it went (`watch` says which).
+std::string CheckInvariants(pc::Machine& machine, const korvelin::EditorWatch& watch);
 
 }  // namespace soak

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/application.h"
 #include "app/program_main.h"
 #include "platform/dos/dos.h"
 #include "platform/headless/key_script.h"
@@ -48,8 +49,9 @@ bool CommandLineEnds(const Session& session) {
 // Runs in the child: the program from the script, checked after every key.
 Outcome RunChecked(const SoakTree& tree, const Session& session) {
     const OutsideWatch outside({tree.Root()});
-    auto check = [&outside](pc::Machine& machine) {
-        std::string problem = CheckInvariants(machine);
+    korvelin::EditorWatch watch;
+    auto check = [&outside, &watch](pc::Machine& machine) {
+        std::string problem = CheckInvariants(machine, watch);
         if (problem.empty()) {
             if (std::string written = outside.Changed(); !written.empty()) {
                 problem = "written outside the tree: " + written;
@@ -62,7 +64,9 @@ Outcome RunChecked(const SoakTree& tree, const Session& session) {
     machine.AttachFrontEnd(&frontEnd);
     std::ostringstream standardOutput;
     dos::Dos dos(tree.Drive(), session.arguments, standardOutput, tree.HostRoot());
-    const platform::ProgramEnd end = platform::RunProgram(korvelin::ProgramMain, machine, dos);
+    const platform::ProgramEnd end = platform::RunProgram(
+        [&watch](pc::Machine& m, dos::Dos& d) { return korvelin::WatchedProgramMain(m, d, watch); },
+        machine, dos);
     machine.AttachFrontEnd(nullptr);
 
     Outcome outcome;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "document/char_selection.h"
 #include "model/font_image.h"
-#include "panels/char_selection.h"
 
 namespace korvelin {
 

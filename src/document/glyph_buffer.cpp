@@ -1,4 +1,4 @@
-#include "panels/glyph_buffer.h"
+#include "document/glyph_buffer.h"
 
 #include <algorithm>
 #include <cstdint>

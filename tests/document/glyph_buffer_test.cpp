@@ -1,7 +1,7 @@
 // The buffer's rule for the rows below the height, which only a font of another height reaches:
 // the buffer keeps all 32 rows of what it copied, a copy takes rows up to the height and clears the
 // rest, the bitwise modes leave the rest alone.
-#include "panels/glyph_buffer.h"
+#include "document/glyph_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fontops/font_history.h"
+#include "document/font_history.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "panels/char_selection.h"
+#include "panels/shift_keys.h"
 
 #include "platform/pc/machine.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fontops/font_history.h"
+#include "document/font_history.h"
 
 namespace korvelin {
 namespace {

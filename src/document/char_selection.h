@@ -1,12 +1,8 @@
-// The table's current character and anchor, and the Shift test that every panel uses.
+// The block of the character table: the current character and the anchor.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-
-namespace pc {
-class Machine;
-}
 
 namespace korvelin {
 
@@ -17,9 +13,8 @@ struct CharSelection {
 
     int First() const { return std::min(current, anchor); }
     int Last() const { return std::max(current, anchor); }
-};
 
-// True while the left or the right Shift key is down, read from the BIOS shift flags now.
-bool IsShiftDown(pc::Machine& machine);
+    friend bool operator==(const CharSelection&, const CharSelection&) = default;
+};
 
 }  // namespace korvelin

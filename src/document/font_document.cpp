@@ -1,0 +1,162 @@
+#include "document/font_document.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "model/glyph_transforms.h"
+
+namespace korvelin {
+
+namespace {
+
+constexpr GlyphRange kWholeFont{0, kGlyphCount - 1};
+
+int WrapCode(int code) {
+    return ((code % kGlyphCount) + kGlyphCount) % kGlyphCount;
+}
+
+CharHeight ValidHeight(CharHeight height) {
+    return std::clamp(height, kMinCharHeight, kMaxCharHeight);
+}
+
+}  // namespace
+
+void FontDocument::AddListener(DocumentListener& listener) {
+    listeners_.push_back(&listener);
+}
+
+void FontDocument::RemoveListener(DocumentListener& listener) {
+    std::erase(listeners_, &listener);
+}
+
+void FontDocument::EditGlyphs(int first, int last, const std::function<void(FontImage&)>& edit) {
+    history_.RecordEdit(font_, first, last, block_);
+    edit(font_);
+    ShowEdit(first, last, false);
+}
+
+void FontDocument::DragGlyphs(int first, int last, const std::function<void(FontImage&)>& edit) {
+    history_.RecordDragMove(font_, first, last, block_);
+    edit(font_);
+    ShowEdit(first, last, false);
+}
+
+void FontDocument::EndDrag() {
+    history_.EndDrag();
+}
+
+void FontDocument::ChangeHeight(CharHeight height) {
+    history_.RecordHeightChange(font_, height_);
+    height_ = ValidHeight(height);
+    ResizeGlyphs(font_, 0, height_);
+    buffer_.ClipRows(height_);
+    FollowHistory();
+    ShowWholeFont();
+}
+
+void FontDocument::ReplaceFont(const FontImage& image, CharHeight height, DocumentState state) {
+    font_ = image;
+    height_ = ValidHeight(height);
+    state_ = std::move(state);
+    history_.Restart(!state_.fontModified);
+    ShowWholeFont();
+}
+
+void FontDocument::SetState(DocumentState state) {
+    state_ = std::move(state);
+    history_.SetSaved(!state_.fontModified);
+    Notify({.name = true});
+}
+
+void FontDocument::Undo() {
+    if (const std::optional<RestoredStep> step = history_.Undo(font_, height_)) {
+        ShowRestored(*step);
+    }
+}
+
+void FontDocument::Redo() {
+    if (const std::optional<RestoredStep> step = history_.Redo(font_, height_)) {
+        ShowRestored(*step);
+    }
+}
+
+void FontDocument::MoveCurrentChar(int code, bool keepAnchor) {
+    block_.current = static_cast<std::int16_t>(WrapCode(code));
+    if (!keepAnchor) {
+        block_.anchor = block_.current;
+    }
+    Notify({.block = true});
+}
+
+void FontDocument::SelectBlock(CharSelection block) {
+    block_ = block;
+    Notify({.block = true});
+}
+
+void FontDocument::CopyBlockToBuffer() {
+    buffer_.CopyFrom(font_, First(), Last());
+}
+
+void FontDocument::PasteBuffer(OverlayMode mode) {
+    if (mode == OverlayMode::Cancelled || buffer_.Empty()) {
+        return;
+    }
+    const int first = First();
+    const int last = Last();
+    EditGlyphs(first, last,
+               [&](FontImage& font) { buffer_.LayOver(font, first, last, height_, mode); });
+}
+
+void FontDocument::ClipBufferRows(CharHeight height) {
+    buffer_.ClipRows(height);
+}
+
+void FontDocument::SetGlyphsHidden(bool hidden) {
+    glyphsHidden_ = hidden;
+    Notify({.glyphsShown = true});
+}
+
+// A listener may add or remove listeners while it is told; the ones added then hear of the next
+// change only.
+void FontDocument::Notify(const DocumentChange& change) {
+    const std::vector<DocumentListener*> listeners = listeners_;
+    for (DocumentListener* listener : listeners) {
+        if (std::ranges::find(listeners_, listener) != listeners_.end()) {
+            listener->DocumentChanged(change);
+        }
+    }
+}
+
+void FontDocument::ShowEdit(int first, int last, bool blockChanged) {
+    const bool markChanged = FollowHistory();
+    Notify({.glyphs = GlyphRange{first, last}, .block = blockChanged, .name = markChanged});
+}
+
+void FontDocument::ShowWholeFont() {
+    block_ = {};
+    Notify({.glyphs = kWholeFont, .height = true, .block = true, .name = true});
+}
+
+void FontDocument::ShowRestored(const RestoredStep& step) {
+    if (step.heightChanged) {
+        // As after F4, the internal buffer keeps no rows that the height hides.
+        buffer_.ClipRows(height_);
+        FollowHistory();
+        ShowWholeFont();
+        return;
+    }
+    block_ = step.block;
+    ShowEdit(step.first, step.last, true);
+}
+
+bool FontDocument::FollowHistory() {
+    const bool modified = !history_.AtSavedState();
+    if (modified == state_.fontModified) {
+        return false;
+    }
+    state_.fontModified = modified;
+    return true;
+}
+
+}  // namespace korvelin

@@ -1,0 +1,104 @@
+// The font document: the working font with its height, the block, the document state, the undo
+// history and the internal buffer, and the one path by which any of them changes.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "document/char_selection.h"
+#include "document/document_listener.h"
+#include "document/document_state.h"
+#include "document/font_history.h"
+#include "document/glyph_buffer.h"
+#include "model/font_image.h"
+
+namespace korvelin {
+
+// Every change goes through a member here, which changes the state and then tells each listener
+// once what changed; bank 0 of the adapter is one of those listeners, the panels, the headers
+// and the footers are the others. Each change of the glyphs or the height but a new document is
+// a step of the history, and the modified mark follows that history: it is clear exactly while
+// the font is as it was last saved or loaded.
+class FontDocument {
+  public:
+    FontDocument() = default;
+    FontDocument(const FontDocument&) = delete;
+    FontDocument& operator=(const FontDocument&) = delete;
+
+    const FontImage& Font() const { return font_; }
+    CharHeight Height() const { return height_; }
+    const CharSelection& Block() const { return block_; }
+    int First() const { return block_.First(); }
+    int Last() const { return block_.Last(); }
+    const DocumentState& State() const { return state_; }
+    const std::string& FontFileName() const { return state_.fontFileName; }
+    bool FontModified() const { return state_.fontModified; }
+    const GlyphBuffer& Buffer() const { return buffer_; }
+    const FontHistory& History() const { return history_; }
+    // Bank 0 holds something else (the extraction's candidate): the table and the sample text
+    // show placeholders instead of its characters.
+    bool GlyphsHidden() const { return glyphsHidden_; }
+
+    // A listener stays registered until it is removed; it must be removed before it goes.
+    void AddListener(DocumentListener& listener);
+    void RemoveListener(DocumentListener& listener);
+
+    // An edit of the glyphs first..last (inclusive): `edit` changes the image.
+    void EditGlyphs(int first, int last, const std::function<void(FontImage&)>& edit);
+    // As EditGlyphs for one move of a Shift drag: all the moves of one drag are one step, up to
+    // EndDrag, which the application calls when the last Shift key goes up.
+    void DragGlyphs(int first, int last, const std::function<void(FontImage&)>& edit);
+    void EndDrag();
+    // F4: every glyph is cut or extended at the bottom to `height` (rows below a lower height are
+    // lost for good), the buffer keeps no rows the height hides, and the block collapses to code
+    // 0, as one step. The name stays.
+    void ChangeHeight(CharHeight height);
+    // A new document (a load, an extraction): the image and the height are taken whole, the block
+    // collapses to code 0 and the history starts afresh.
+    void ReplaceFont(const FontImage& image, CharHeight height, DocumentState state);
+    // The document state alone changes (a save). An unmodified state becomes the one at which
+    // undo and redo clear the mark.
+    void SetState(DocumentState state);
+    // The last step is taken back, or the last one taken back is made again, with the block it
+    // was made in; a step over a height change collapses the block as F4 does. With nothing to
+    // take back or make again, nothing changes.
+    void Undo();
+    void Redo();
+
+    // The table's current character moves to `code`, wrapped once into 0..255; the anchor stays
+    // where it is when `keepAnchor`, else it follows.
+    void MoveCurrentChar(int code, bool keepAnchor);
+    // The block as given, whatever the Shift keys do.
+    void SelectBlock(CharSelection block);
+
+    // The buffer becomes a copy of the block's glyphs; the font and its mark stay as they are.
+    void CopyBlockToBuffer();
+    // Lays the buffer over the block as one edit; an empty buffer or Cancelled changes nothing.
+    void PasteBuffer(OverlayMode mode);
+    // Rows from `height` on of every glyph in the buffer become zero (a font of that height has
+    // been taken in from elsewhere).
+    void ClipBufferRows(CharHeight height);
+
+    void SetGlyphsHidden(bool hidden);
+
+  private:
+    void Notify(const DocumentChange& change);
+    // The glyphs first..last have changed as the last step of the history.
+    void ShowEdit(int first, int last, bool blockChanged);
+    // The whole font and the height are new; the block collapses to code 0.
+    void ShowWholeFont();
+    void ShowRestored(const RestoredStep& step);
+    // The modified mark follows the history; true when it changed.
+    bool FollowHistory();
+
+    FontImage font_;
+    CharHeight height_ = kMaxCharHeight;
+    CharSelection block_;
+    DocumentState state_;
+    FontHistory history_;
+    GlyphBuffer buffer_;
+    bool glyphsHidden_ = false;
+    std::vector<DocumentListener*> listeners_;
+};
+
+}  // namespace korvelin

@@ -1,0 +1,236 @@
+// The font document on its own, without a screen: what each change tells its listeners, and the
+// modified mark as the history moves past the saved state.
+#include "document/font_document.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace korvelin {
+namespace {
+
+// A font in which every byte tells its place, so that a slot changed wrongly shows.
+FontImage BusyFont() {
+    FontImage font;
+    for (std::size_t code = 0; code < 256; ++code) {
+        for (std::size_t row = 0; row < 32; ++row) {
+            font[code][row] = static_cast<std::uint8_t>(code * 7 + row * 13 + 1);
+        }
+    }
+    return font;
+}
+
+class Recorder : public DocumentListener {
+  public:
+    void DocumentChanged(const DocumentChange& change) override { changes.push_back(change); }
+    std::vector<DocumentChange> changes;
+};
+
+void InvertRowZero(FontImage& font, int first, int last) {
+    for (int code = first; code <= last; ++code) {
+        font[static_cast<std::size_t>(code)][0] ^= 0xFF;
+    }
+}
+
+// The helpers are public: the table of cases below sets each case up through them.
+class FontDocumentTest : public testing::Test {
+  public:
+    FontDocumentTest() {
+        document.ReplaceFont(BusyFont(), 16, {"FONT.FNT", false});
+        document.AddListener(recorder);
+    }
+    ~FontDocumentTest() override { document.RemoveListener(recorder); }
+
+    void SelectCodes(int first, int last) {
+        document.SelectBlock({static_cast<std::int16_t>(last), static_cast<std::int16_t>(first)});
+    }
+    void Edit(int first, int last) {
+        document.EditGlyphs(first, last,
+                            [=](FontImage& font) { InvertRowZero(font, first, last); });
+    }
+    // What the one operation told: exactly one change, returned; a failure otherwise.
+    DocumentChange Only(const std::function<void()>& operation) {
+        recorder.changes.clear();
+        operation();
+        EXPECT_EQ(recorder.changes.size(), 1U);
+        return recorder.changes.empty() ? DocumentChange{} : recorder.changes.front();
+    }
+
+    FontDocument document;
+    Recorder recorder;
+};
+
+struct ChangeCase {
+    std::string name;
+    std::function<void(FontDocumentTest&)> setUp;
+    std::function<void(FontDocument&)> operation;
+    DocumentChange expected;
+};
+
+// Each operation tells every listener once, naming all it changed and nothing else.
+TEST_F(FontDocumentTest, EachChangeIsToldOnceWithWhatItChanged) {
+    const std::vector<ChangeCase> cases = {
+        {"the first edit, which marks the font modified",
+         [](FontDocumentTest& t) { t.SelectCodes(40, 42); },
+         [](FontDocument& d) {
+             d.EditGlyphs(40, 42, [](FontImage& font) { InvertRowZero(font, 40, 42); });
+         },
+         {.glyphs = GlyphRange{40, 42}, .name = true}},
+        {"a second edit, the mark already set",
+         [](FontDocumentTest& t) { t.Edit(1, 1); },
+         [](FontDocument& d) {
+             d.EditGlyphs(7, 9, [](FontImage& font) { InvertRowZero(font, 7, 9); });
+         },
+         {.glyphs = GlyphRange{7, 9}}},
+        {"a height change",
+         [](FontDocumentTest& t) { t.SelectCodes(3, 5); },
+         [](FontDocument& d) { d.ChangeHeight(8); },
+         {.glyphs = GlyphRange{0, 255}, .height = true, .block = true, .name = true}},
+        {"a paste over the block",
+         [](FontDocumentTest& t) {
+             t.SelectCodes(65, 66);
+             t.document.CopyBlockToBuffer();
+             t.SelectCodes(100, 103);
+         },
+         [](FontDocument& d) { d.PasteBuffer(OverlayMode::Xor); },
+         {.glyphs = GlyphRange{100, 103}, .name = true}},
+        {"an undo, which brings back the block and the clear mark",
+         [](FontDocumentTest& t) {
+             t.SelectCodes(20, 30);
+             t.Edit(20, 30);
+             t.SelectCodes(200, 200);
+         },
+         [](FontDocument& d) { d.Undo(); },
+         {.glyphs = GlyphRange{20, 30}, .block = true, .name = true}},
+        {"a new font",
+         [](FontDocumentTest& t) { t.Edit(0, 0); },
+         [](FontDocument& d) {
+             d.ReplaceFont(BusyFont(), 14, {"OTHER.FNT", false});
+         },
+         {.glyphs = GlyphRange{0, 255}, .height = true, .block = true, .name = true}},
+        {"a save",
+         [](FontDocumentTest& t) { t.Edit(0, 0); },
+         [](FontDocument& d) {
+             d.SetState({"SAVED.FNT", false});
+         },
+         {.name = true}},
+        {"a move of the current character",
+         [](FontDocumentTest&) {},
+         [](FontDocument& d) { d.MoveCurrentChar(300, false); },
+         {.block = true}},
+        {"the glyphs hidden",
+         [](FontDocumentTest&) {},
+         [](FontDocument& d) { d.SetGlyphsHidden(true); },
+         {.glyphsShown = true}},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.ReplaceFont(BusyFont(), 16, {"FONT.FNT", false});
+        c.setUp(*this);
+        EXPECT_EQ(Only([&] { c.operation(document); }), c.expected);
+    }
+}
+
+TEST_F(FontDocumentTest, AnEditChangesOnlyItsRangeAndIsTakenBackWhole) {
+    const FontImage before = document.Font();
+    Edit(10, 12);
+    for (int code = 0; code < kGlyphCount; ++code) {
+        const bool inRange = code >= 10 && code <= 12;
+        EXPECT_EQ(document.Font()[static_cast<std::size_t>(code)] ==
+                      before[static_cast<std::size_t>(code)],
+                  !inRange)
+            << "code " << code;
+    }
+    document.Undo();
+    EXPECT_TRUE(document.Font() == before);
+}
+
+// F4 cuts every glyph below the new height and the buffer with them; the undo brings the rows
+// back, the height too, and the block collapses as after F4.
+TEST_F(FontDocumentTest, AHeightChangeCutsTheFontAndTheBufferAndUndoesWhole) {
+    const FontImage before = document.Font();
+    SelectCodes(0, 3);
+    document.CopyBlockToBuffer();
+    SelectCodes(9, 12);
+    document.ChangeHeight(6);
+    EXPECT_EQ(document.Height(), 6);
+    EXPECT_EQ(document.First(), 0);
+    EXPECT_EQ(document.Last(), 0);
+    for (std::size_t code = 0; code < 256; ++code) {
+        for (std::size_t row = 6; row < 32; ++row) {
+            ASSERT_EQ(document.Font()[code][row], 0) << code << "," << row;
+        }
+    }
+    document.Undo();
+    EXPECT_EQ(document.Height(), 16);
+    EXPECT_TRUE(document.Font() == before);
+    // The buffer keeps its cut rows: a paste at 16 rows lays zeros below row 6.
+    document.PasteBuffer(OverlayMode::Copy);
+    EXPECT_EQ(document.Font()[0][5], before[0][5]);
+    EXPECT_EQ(document.Font()[0][6], 0);
+}
+
+// The mark is clear exactly at the state last saved or loaded, however the history gets there.
+TEST_F(FontDocumentTest, TheMarkFollowsTheSavedState) {
+    EXPECT_FALSE(document.FontModified());
+    Edit(1, 1);
+    EXPECT_TRUE(document.FontModified());
+    document.SetState({"FONT.FNT", false});
+    EXPECT_FALSE(document.FontModified());
+    Edit(2, 2);
+    EXPECT_TRUE(document.FontModified());
+    document.Undo();
+    EXPECT_FALSE(document.FontModified()) << "back at the saved state";
+    document.Undo();
+    EXPECT_TRUE(document.FontModified()) << "before the saved state";
+    document.Redo();
+    EXPECT_FALSE(document.FontModified());
+    document.Redo();
+    EXPECT_TRUE(document.FontModified());
+    // An edit after undoing past the save leaves the saved state out of reach.
+    document.Undo();
+    document.Undo();
+    Edit(3, 3);
+    document.Undo();
+    EXPECT_TRUE(document.FontModified());
+}
+
+TEST_F(FontDocumentTest, ANewFontMarkedModifiedStaysSoUntilSaved) {
+    document.ReplaceFont(BusyFont(), 9, {"+GAME.EXE", true});
+    EXPECT_TRUE(document.FontModified());
+    EXPECT_FALSE(document.State().HasOwnFile());
+    document.Undo();
+    EXPECT_TRUE(document.FontModified()) << "nothing to undo";
+}
+
+// An empty buffer, a cancelled overlay and a step that is not there change nothing and tell no
+// one; a listener removed hears nothing more.
+TEST_F(FontDocumentTest, WhatChangesNothingTellsNoOne) {
+    document.PasteBuffer(OverlayMode::Copy);
+    document.CopyBlockToBuffer();
+    document.PasteBuffer(OverlayMode::Cancelled);
+    document.Undo();
+    document.Redo();
+    EXPECT_TRUE(recorder.changes.empty());
+    document.RemoveListener(recorder);
+    Edit(0, 0);
+    EXPECT_TRUE(recorder.changes.empty());
+    document.AddListener(recorder);
+}
+
+TEST_F(FontDocumentTest, TheCurrentCharacterWrapsAndTheAnchorStaysOnlyWhenAsked) {
+    document.MoveCurrentChar(-1, false);
+    EXPECT_EQ(document.Block(), (CharSelection{255, 255}));
+    document.MoveCurrentChar(250, true);
+    EXPECT_EQ(document.Block(), (CharSelection{250, 255}));
+    EXPECT_EQ(document.First(), 250);
+    EXPECT_EQ(document.Last(), 255);
+    document.MoveCurrentChar(256 + 4, false);
+    EXPECT_EQ(document.Block(), (CharSelection{4, 4}));
+}
+
+}  // namespace
+}  // namespace korvelin
