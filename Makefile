@@ -1,19 +1,26 @@
 # Entry points: `make run` builds and starts the editor, `make test` builds and runs every test,
 # `make bench` runs the benchmarks (on an Xvfb display of their own when there is none), `make soak`
 # a million random keys through the whole program, `make fuzz` every fuzz target for FUZZ_S seconds.
-# Missing Debian packages are installed first.
+# Missing Debian packages are installed first. `make install` (PREFIX, default /usr/local, and
+# DESTDIR) installs the program, `make uninstall` removes what it installed, `make deb` builds the
+# Debian package and checks it with lintian.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
             libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps xterm python3 \
             console-data kbd bdf2psf xfonts-utils
 # Firmware whose fonts the font scanner's tests look for.
 PACKAGES += seabios vgabios memtest86+
+# What `make install`, `make deb` and their test use: man, desktop-file-validate, lintian, CPack's
+# dependency computation.
+PACKAGES += man-db desktop-file-utils lintian dpkg-dev file
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 SOAK_DIR := build/soak
 FUZZ_DIR := build/fuzz
+DEB_DIR := build/deb
+PREFIX ?= /usr/local
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SOAK_KEYS ?= 1000000
@@ -50,6 +57,27 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKORVELIN_BENCHMARKS=ON >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target korvelin_bench
 	$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") ./$(BENCH_DIR)/bench/korvelin_bench
+
+.PHONY: install uninstall deb
+
+install: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(RELEASE_DIR) --target uninstall
+
+# Built with Debian's own compiler and linker flags (hardening, reproducible paths); lintian's
+# errors fail the build.
+deb: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	    cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack -G DEB
+	lintian --fail-on error $(DEB_DIR)/korvelin_*.deb
 
 .PHONY: soak fuzz
 
