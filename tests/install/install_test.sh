@@ -151,12 +151,16 @@ while IFS='|' read -r line expected; do
     actual=$(complete_words "$line")
     [ "$actual" = "$expected" ] || fail "completing '$line' offers '$actual', not '$expected'"
 done <<'CASES'
-korvelin-font |--help convert info 
+korvelin-font |--help convert find info 
+korvelin-font f|find 
 korvelin-font c|convert 
 korvelin-font convert --to p|png psf1 psf2 
 korvelin-font convert -|--to 
 korvelin-font convert CY|CYR.FNT 
 korvelin-font info CYR.FNT |
+korvelin-font find -|--all --extract 
+korvelin-font find --extract |
+korvelin-font find --extract 1 C|CYR.FNT 
 CASES
 
 # --- Uninstallation -----------------------------------------------------------------------------
