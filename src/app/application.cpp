@@ -1,10 +1,10 @@
 #include "app/application.h"
 
-#include "app/commands.h"
 #include "app/exit_banner.h"
 #include "app/screen_layout.h"
 #include "app/status_definitions.h"
 #include "platform/toolkit/key_codes.h"
+#include "ui/commands.h"
 #include "video/adapter_operations.h"
 #include "video/application_palette.h"
 #include "video/dac_colours.h"

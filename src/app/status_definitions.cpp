@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/commands.h"
 #include "platform/pc/cp866.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/commands.h"
 #include "dialogs/box_button.h"
 #include "dialogs/chosen_name.h"
 #include "dialogs/directory_listing.h"
@@ -15,6 +14,7 @@
 #include "platform/dos/dos.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/label.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "app/commands.h"
 #include "dialogs/app_dialog.h"
 #include "dialogs/box_button.h"
 #include "dialogs/message_layout.h"
 #include "dialogs/run_dialog.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/static_text.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

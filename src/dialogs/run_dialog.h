@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/commands.h"
 #include "dialogs/app_dialog.h"
 #include "platform/toolkit/data_record.h"
 #include "platform/toolkit/program.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "app/commands.h"
 #include "dialogs/run_dialog.h"
 #include "document/font_document.h"
 #include "fontops/font_size_dialog.h"
 #include "platform/toolkit/data_record.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

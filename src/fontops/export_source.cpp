@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/commands.h"
 #include "dialogs/file_chooser.h"
+#include "dialogs/file_messages.h"
 #include "dialogs/run_dialog.h"
 #include "document/font_document.h"
 #include "fontops/busy_notice.h"
 #include "fontops/export_dialog.h"
-#include "fontops/file_messages.h"
 #include "fontops/source_file.h"
 #include "panels/sample_text_view.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

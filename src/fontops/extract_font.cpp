@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/commands.h"
 #include "dialogs/file_chooser.h"
 #include "dialogs/run_dialog.h"
 #include "document/font_document.h"
@@ -16,6 +15,7 @@
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
 #include "platform/toolkit/program.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

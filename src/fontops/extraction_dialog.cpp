@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/commands.h"
 #include "dialogs/box_button.h"
 #include "fontops/char_table_preview.h"
 #include "fontops/extract_view.h"
 #include "platform/pc/cp866.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -7,19 +7,19 @@
 #include <string_view>
 #include <utility>
 
-#include "app/commands.h"
 #include "dialogs/file_chooser.h"
+#include "dialogs/file_messages.h"
 #include "dialogs/message_box.h"
 #include "dialogs/run_dialog.h"
 #include "document/font_document.h"
 #include "fontops/busy_notice.h"
-#include "fontops/file_messages.h"
 #include "model/console_font_file.h"
 #include "model/file_names.h"
 #include "model/font_format.h"
 #include "model/glyph_transforms.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/commands.h"
 #include "dialogs/box_button.h"
 #include "fontops/height_selector.h"
 #include "platform/pc/cp866.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/commands.h"
 #include "document/font_document.h"
 #include "fontops/change_font_size.h"
 #include "fontops/export_source.h"
@@ -14,6 +13,7 @@
 #include "panels/glyph_editor_view.h"
 #include "panels/sample_text_view.h"
 #include "platform/toolkit/key_codes.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

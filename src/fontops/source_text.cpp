@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/text_utilities.h"
+#include "ui/text_utilities.h"
 
 namespace korvelin {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/commands.h"
 #include "dialogs/run_dialog.h"
 #include "help/help_dialog.h"
 #include "help/help_line.h"
@@ -11,6 +10,7 @@
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/key_codes.h"
 #include "platform/toolkit/window.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

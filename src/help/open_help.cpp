@@ -4,13 +4,13 @@
 #include <memory>
 #include <utility>
 
-#include "app/commands.h"
 #include "dialogs/run_dialog.h"
 #include "help/help_catalog.h"
 #include "help/help_dialog.h"
 #include "help/help_object_types.h"
 #include "help/help_viewer.h"
 #include "platform/toolkit/program.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/commands.h"
 #include "dialogs/frame_glyphs.h"
 #include "help/help_dialog.h"
 #include "platform/toolkit/key_codes.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

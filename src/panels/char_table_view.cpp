@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/commands.h"
 #include "document/font_document.h"
 #include "panels/shift_keys.h"
 #include "platform/toolkit/draw_buffer.h"
 #include "platform/toolkit/key_codes.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -2,7 +2,6 @@
 // laying it over the block, and asking how.
 #include <cstdint>
 
-#include "app/commands.h"
 #include "dialogs/message_box.h"
 #include "dialogs/run_dialog.h"
 #include "document/font_document.h"
@@ -10,6 +9,7 @@
 #include "panels/overlay_dialog.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

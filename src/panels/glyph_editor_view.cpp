@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/commands.h"
 #include "document/font_document.h"
 #include "panels/shift_keys.h"
 #include "platform/toolkit/draw_buffer.h"
 #include "platform/toolkit/program.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

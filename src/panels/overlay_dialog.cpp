@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/commands.h"
 #include "dialogs/box_button.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/label.h"
 #include "platform/toolkit/radio_buttons.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/text_utilities.h"
 #include "document/font_document.h"
 #include "model/file_names.h"
 #include "panels/panel_headers_line.h"
 #include "platform/pc/cp866.h"
+#include "ui/text_utilities.h"
 
 namespace korvelin {
 

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/text_utilities.h"
 #include "document/font_document.h"
 #include "panels/panel_headers.h"
 #include "panels/panel_headers_line.h"
 #include "panels/sample_text_view.h"
 #include "platform/pc/cp866.h"
+#include "ui/text_utilities.h"
 
 namespace korvelin {
 

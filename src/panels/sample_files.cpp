@@ -9,14 +9,14 @@
 #include <string_view>
 #include <utility>
 
-#include "app/commands.h"
 #include "dialogs/file_chooser.h"
+#include "dialogs/file_messages.h"
 #include "dialogs/run_dialog.h"
-#include "fontops/file_messages.h"
 #include "model/file_names.h"
 #include "panels/sample_text_view.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <cstddef>
 
-#include "app/commands.h"
 #include "document/font_document.h"
 #include "panels/sample_files.h"
 #include "panels/shift_keys.h"
 #include "platform/toolkit/key_codes.h"
 #include "platform/toolkit/program.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 

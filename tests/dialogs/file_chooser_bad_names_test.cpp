@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
 #include "file_chooser_fixture.h"
 #include "platform/toolkit/key_codes.h"
+#include "ui/commands.h"
 
 namespace choosertest {
 namespace {

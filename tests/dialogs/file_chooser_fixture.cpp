@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commands.h"
 #include "app/status_definitions.h"
 #include "dialogs/file_list_box.h"
 #include "dialogs/name_line.h"
 #include "dialogs/run_dialog.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
+#include "ui/commands.h"
 #include "video/application_palette.h"
 
 namespace choosertest {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
 #include "file_chooser_fixture.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/key_codes.h"
+#include "ui/commands.h"
 
 namespace choosertest {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/key_codes.h"
 #include "screen_fixture.h"
+#include "ui/commands.h"
 
 namespace dialogtest {
 namespace {

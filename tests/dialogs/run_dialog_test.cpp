@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/commands.h"
 #include "dialogs/box_button.h"
 #include "dialogs/message_box.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/key_codes.h"
 #include "platform/toolkit/radio_buttons.h"
 #include "screen_fixture.h"
+#include "ui/commands.h"
 
 namespace dialogtest {
 namespace {

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/commands.h"
 #include "help/help_block.h"
 #include "help/help_catalog.h"
 #include "help/help_line.h"
 #include "help/help_object_types.h"
 #include "platform/pc/cp866.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 namespace {

@@ -12,7 +12,7 @@ import re
 import sys
 from pathlib import Path
 
-PROGRAM = ["document", "app", "video", "panels", "fontops", "dialogs", "help"]
+PROGRAM = ["document", "ui", "dialogs", "video", "panels", "help", "fontops", "app"]
 
 # The folders of src/ whose headers each layer may include, its own among them.
 LAYERS = {
@@ -28,8 +28,18 @@ LAYERS = {
 # The model (font image, transforms, font files) stands on DOS alone, below the toolkit, so that
 # the converter can link it without the interface.
 LAYERS["model"] = ["platform/pc", "platform/dos", "model"]
-for folder in PROGRAM:
-    LAYERS[folder] = ["platform/pc", "platform/dos", "platform/toolkit", "model"] + PROGRAM
+# The program's floors, each on those below it: the document (the working font and its state)
+# knows no toolkit; the interface vocabulary (command codes, help contexts, text helpers, dialogs
+# and message boxes, the adapter operations) stands on it; the panels and the help on that; the
+# font operations on the panels; the application on everything.
+LAYERS["document"] = LAYERS["model"] + ["document"]
+UI = ["platform/toolkit", "ui", "dialogs", "video"]
+for folder in ["ui", "dialogs", "video"]:
+    LAYERS[folder] = LAYERS["document"] + UI
+for folder in ["panels", "help"]:
+    LAYERS[folder] = LAYERS["document"] + UI + ["panels", "help"]
+LAYERS["fontops"] = LAYERS["panels"] + ["fontops"]
+LAYERS["app"] = LAYERS["fontops"] + ["app"]
 
 # Folders whose files stay away from the host.
 HOSTLESS = ["platform/toolkit", "platform/screen", "model"] + PROGRAM

@@ -7,11 +7,11 @@
 #include <iostream>
 #include <string_view>
 
-#include "app/text_utilities.h"
 #include "platform/headless/png_writer.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
 #include "platform/pc/rom_fonts.h"
+#include "ui/text_utilities.h"
 #include "video/adapter_operations.h"
 #include "video/dac_colours.h"
 #include "video/interface_glyphs.h"

@@ -1,4 +1,4 @@
-#include "app/text_utilities.h"
+#include "ui/text_utilities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "fontops/file_messages.h"
+#include "dialogs/file_messages.h"
 
 #include <string>
 
-#include "app/commands.h"
 #include "dialogs/message_box.h"
 #include "platform/pc/cp866.h"
+#include "ui/commands.h"
 
 namespace korvelin {
 
