@@ -1,5 +1,6 @@
 #include "panels/char_table_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -75,6 +76,7 @@ CharTableView::CharTableView(tk::Rect bounds, FontDocument& document, pc::Machin
     : DocumentView({bounds.a, bounds.a + tk::Point{kColumns, kRows}}, document), machine_(machine) {
     SetOption(tk::ViewOption::Selectable, true);
     SetHelpCtx(HcCharTable);
+    SetEventMask(GetEventMask() | tk::kMouseDownEvents);
 }
 
 void CharTableView::SetCurrentChar(int code) {
@@ -130,8 +132,37 @@ tk::Palette CharTableView::GetPalette() const {
     return kPalette;
 }
 
+// The code in the cell, or in the cell right of a separator.
+int CharTableView::CodeAt(tk::Point local) {
+    const int column = std::clamp(local.x / 2, 0, kCodesPerRow - 1);
+    const int row = std::clamp(local.y, 0, kRows - 1);
+    return row * kCodesPerRow + column;
+}
+
+// A click makes its code the current character, and a Shift click or a drag stretches the block
+// from the current character to it; a double click goes on to the glyph editor as Enter does.
+void CharTableView::HandleMouseDown(tk::Event& event) {
+    Document().MoveCurrentChar(CodeAt(MakeLocal(event.mouse.where)), IsShiftDown(machine_));
+    const bool doubleClick = event.mouse.doubleClick;
+    tk::Event tracked = event;
+    while (MouseEvent(tracked, tk::kMouseMoveEvents)) {
+        const int code = CodeAt(MakeLocal(tracked.mouse.where));
+        if (code != Document().Block().current) {
+            Document().MoveCurrentChar(code, true);
+        }
+    }
+    if (doubleClick) {
+        PutEvent(tk::Event::KeyDown(tk::kKeyEnter));
+    }
+}
+
 bool CharTableView::HandleEvent(tk::Event& event) {
     View::HandleEvent(event);
+    if (event.what == tk::EventKind::MouseDown) {
+        HandleMouseDown(event);
+        event.Clear();
+        return true;
+    }
     const std::optional<int> target = MoveTarget(event, Document().Block().current);
     if (!target) {
         return false;

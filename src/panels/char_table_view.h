@@ -26,6 +26,8 @@ class CharTableView : public DocumentView {
     // The current character moves to `code` (wrapped once into 0..255); the anchor stays while a
     // Shift key is down.
     void SetCurrentChar(int code);
+    static int CodeAt(tk::Point local);
+    void HandleMouseDown(tk::Event& event);
 
     pc::Machine& machine_;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "document/font_document.h"
 #include "panels/shift_keys.h"
+#include "platform/pc/mouse_driver.h"
 #include "platform/toolkit/draw_buffer.h"
 #include "platform/toolkit/program.h"
 #include "ui/commands.h"
@@ -39,6 +41,7 @@ GlyphEditorView::GlyphEditorView(tk::Rect bounds, FontDocument& document, tk::Pr
       program_(program) {
     SetOption(tk::ViewOption::Selectable, true);
     SetHelpCtx(HcGlyphEditor);
+    SetEventMask(GetEventMask() | tk::kMouseDownEvents);
 }
 
 void GlyphEditorView::DocumentChanged(const DocumentChange& change) {
@@ -127,10 +130,62 @@ tk::Palette GlyphEditorView::GetPalette() const {
     return kPalette;
 }
 
+// The pixel in the cell: each pixel is two columns wide.
+std::optional<tk::Point> GlyphEditorView::PixelAt(tk::Point local) const {
+    if (!GetExtent().Contains(local)) {
+        return std::nullopt;
+    }
+    return tk::Point{local.x / 2, local.y};
+}
+
+// Every pixel on the straight line from `from` to `to`, so that a quick drag leaves no gaps.
+void GlyphEditorView::PaintLine(FontImage& font, tk::Point from, tk::Point to, bool value) const {
+    const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = steps == 0 ? from.x : from.x + (to.x - from.x) * i / steps;
+        const int y = steps == 0 ? from.y : from.y + (to.y - from.y) * i / steps;
+        PaintPoint(font, {x, y}, value);
+    }
+}
+
+// A press moves the marker to the pixel and sets it to the opposite of what it holds (a right
+// press clears it); a drag paints every pixel it passes with that value. The press and the drag
+// are one step of the font's history.
+void GlyphEditorView::HandleMouseDown(const tk::Event& event) {
+    const std::optional<tk::Point> start = PixelAt(MakeLocal(event.mouse.where));
+    if (!start) {
+        return;
+    }
+    markerX_ = start->x;
+    markerY_ = start->y;
+    const bool value = (event.mouse.buttons & pc::kLeftButton) != 0 && !PointAtMarker();
+    Document().DragGlyphs(Document().First(), Document().Last(),
+                          [&](FontImage& font) { PaintPoint(font, *start, value); });
+    tk::Event tracked = event;
+    while (MouseEvent(tracked, tk::kMouseMoveEvents)) {
+        const tk::Point local = MakeLocal(tracked.mouse.where);
+        const tk::Point reached{std::clamp(local.x / 2, 0, kGlyphWidth - 1),
+                                std::clamp(local.y, 0, Document().Height() - 1)};
+        const tk::Point left{markerX_, markerY_};
+        if (reached == left) {
+            continue;
+        }
+        markerX_ = reached.x;
+        markerY_ = reached.y;
+        Document().DragGlyphs(Document().First(), Document().Last(),
+                              [&](FontImage& font) { PaintLine(font, left, reached, value); });
+    }
+    Document().EndDrag();
+    DrawView();
+}
+
 bool GlyphEditorView::HandleEvent(tk::Event& event) {
     View::HandleEvent(event);
     bool handled = false;
-    if (event.what == tk::EventKind::KeyDown) {
+    if (event.what == tk::EventKind::MouseDown) {
+        HandleMouseDown(event);
+        handled = true;
+    } else if (event.what == tk::EventKind::KeyDown) {
         handled = HandleKey(event.keyCode, event.CharCode());
     } else if (event.IsCommand(CmdShiftPressed)) {
         drawValue_ = !PointAtMarker();

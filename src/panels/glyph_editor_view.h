@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "document/glyph_buffer.h"
 #include "model/font_image.h"
@@ -49,6 +50,9 @@ class GlyphEditorView : public DocumentView {
     void EditBlock(const std::function<void(FontImage&)>& edit);
     // The marker's pixel becomes the opposite of what the shown glyph holds there, in every glyph.
     void TogglePixel();
+    std::optional<tk::Point> PixelAt(tk::Point local) const;
+    void PaintLine(FontImage& font, tk::Point from, tk::Point to, bool value) const;
+    void HandleMouseDown(const tk::Event& event);
     // The marker moves and block edits of the key, if it has one.
     bool HandleKey(std::uint16_t keyCode, std::uint8_t charCode);
 

@@ -86,6 +86,33 @@ SampleTextView::SampleTextView(tk::Rect bounds, FontDocument& document, tk::Prog
     SetOption(tk::ViewOption::Selectable, true);
     ShowCursor();
     SetHelpCtx(HcSampleText);
+    SetEventMask(GetEventMask() | tk::kMouseDownEvents);
+}
+
+// A click puts the cursor in the cell, and a drag stretches the block from there to the cell
+// the pointer is over; a Shift click stretches it from where the block was anchored.
+void SampleTextView::HandleMouseDown(const tk::Event& event) {
+    const auto cellOf = [this](const tk::Event& at) {
+        const tk::Point local = MakeLocal(at.mouse.where);
+        return tk::Point{std::clamp(local.x, 0, kSampleColumns - 1),
+                         std::clamp(local.y, 0, kSampleRows - 1)};
+    };
+    const tk::Point start = cellOf(event);
+    block_.cursorX = start.x;
+    block_.cursorY = start.y;
+    if (!IsShiftDown(program_.GetMachine())) {
+        block_.anchorX = start.x;
+        block_.anchorY = start.y;
+    }
+    tk::Event tracked = event;
+    do {
+        const tk::Point cell = cellOf(tracked);
+        block_.cursorX = cell.x;
+        block_.cursorY = cell.y;
+        SetCursor(cell.x, cell.y);
+        DrawView();
+        ReportCursor();
+    } while (MouseEvent(tracked, tk::kMouseMoveEvents));
 }
 
 void SampleTextView::ReportCursor() const {
@@ -146,6 +173,11 @@ tk::Palette SampleTextView::GetPalette() const {
 bool SampleTextView::HandleEvent(tk::Event& event) {
     View::HandleEvent(event);
     bool handled = false;
+    if (event.what == tk::EventKind::MouseDown) {
+        HandleMouseDown(event);
+        event.Clear();
+        return true;
+    }
     if (event.what == tk::EventKind::KeyDown) {
         handled = HandleKey(event.keyCode);
     } else if (event.what == tk::EventKind::Command) {

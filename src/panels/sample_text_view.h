@@ -66,6 +66,7 @@ class SampleTextView : public DocumentView {
   private:
     // Each returns whether the panel acted; the caller then redraws the panel and its footer.
     bool HandleKey(std::uint16_t keyCode);
+    void HandleMouseDown(const tk::Event& event);
     bool HandleCharacter(std::uint8_t character);
     bool HandleCommand(std::uint16_t command);
 

@@ -102,6 +102,101 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+class MousePanelTest : public testing::TestWithParam<ClickCase> {};
+
+// On a blank font: the table's codes stand at column 2 + 2 * (code % 16) of row 5 + code / 16,
+// the editor's pixels at columns 37 + 2 * x (two columns each) of row 5 + y, the sample text's
+// cells from column 56 of row 5.
+TEST_P(MousePanelTest, DoesWhatTheKeysWould) {
+    TempDir dir;
+    dir.WriteFile("f.fnt", std::string(256 * kHeight, '\0'));
+    const DriveResult result = RunDrive(dir, GetParam().keys, {"f.fnt"});
+    GetParam().check(dir, result);
+}
+
+std::string Footer(const DriveResult& result) {
+    return result.Text(22, 0, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, MousePanelTest,
+    testing::Values(
+        ClickCase{"a click in the table makes the code current", "Click(4,9)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_NE(Footer(result).find("#65 [41h]"), std::string::npos)
+                          << Footer(result);
+                  }},
+        ClickCase{"a Shift click stretches the block", "Click(4,9) Shift+Click(22,10)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_NE(Footer(result).find("#65 [41h]..#90 [5Ah]"), std::string::npos)
+                          << Footer(result);
+                  }},
+        ClickCase{"a drag in the table stretches the block",
+                  "Press(4,9) Move(10,9) Move(22,10) Release(22,10)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_NE(Footer(result).find("#65 [41h]..#90 [5Ah]"), std::string::npos)
+                          << Footer(result);
+                  }},
+        ClickCase{"a double click in the table goes to the editor", "DoubleClick(4,9)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_NE(result.Text(24, 0, 80).find("Точка"_866), std::string::npos)
+                          << "the editor's status line";
+                      EXPECT_EQ(result.Glyph(result.bank0, 65, kHeight),
+                                std::string(kHeight, '\0'));
+                  }},
+        ClickCase{"a click in the editor sets the pixel", "Click(39,5)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.Glyph(result.bank0, 0, 1), "\x40");
+                  }},
+        ClickCase{"a second click clears it, a right click clears a set pixel",
+                  "Click(39,5) Click(39,5) Click(41,5) RightClick(41,5) RightClick(43,5)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.Glyph(result.bank0, 0, 1), std::string(1, '\0'));
+                  }},
+        ClickCase{"a drag paints every pixel it passes",
+                  "Press(37,6) Move(51,6) Release(51,6) Press(37,8) Move(37,11) Release(37,11)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.Glyph(result.bank0, 0, 4), std::string("\0\xFF\0\x80", 4));
+                      EXPECT_EQ(result.Glyph(result.bank0, 0, 8).substr(3),
+                                std::string("\x80\x80\x80\x80\0", 5));
+                  }},
+        ClickCase{"Alt-Z takes a whole drag back in one step",
+                  "Click(37,5) Press(37,6) Move(51,6) Release(51,6) Alt+Z",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.Glyph(result.bank0, 0, 2), std::string("\x80\0", 2));
+                  }},
+        ClickCase{"a drag over the block paints every glyph of it",
+                  "Click(2,5) Shift+Click(6,5) Press(37,5) Move(43,5) Release(43,5)",
+                  [](const TempDir&, const DriveResult& result) {
+                      for (int code = 0; code <= 2; ++code) {
+                          EXPECT_EQ(result.Glyph(result.bank0, code, 1), "\xF0") << code;
+                      }
+                      EXPECT_EQ(result.Glyph(result.bank0, 3, 1), std::string(1, '\0'));
+                  }},
+        ClickCase{"the editor's Space item sets the marker's pixel", "Tab Click(16,24)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.Glyph(result.bank0, 0, 1), "\x80");
+                  }},
+        ClickCase{"a click in the sample text moves its cursor", "Click(60,8)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.state.at("cursor-row"), "8");
+                      EXPECT_EQ(result.state.at("cursor-column"), "60");
+                  }},
+        ClickCase{"a drag in the sample text marks a rectangle",
+                  "Press(58,6) Move(62,9) Release(62,9)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.Attr(7, 60), result.Attr(9, 58)) << "inside";
+                      EXPECT_NE(result.Attr(7, 60), result.Attr(12, 60)) << "outside";
+                      EXPECT_NE(result.Attr(7, 60), result.Attr(7, 64)) << "right of it";
+                  }}),
+    [](const testing::TestParamInfo<ClickCase>& info) {
+        std::string name;
+        for (char c : info.param.name) {
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        }
+        return name;
+    });
+
 // The driver's cursor inverts the cell under the pointer and gives it back as it moves on, so
 // that no mark is left behind in text memory.
 TEST(MouseCursorTest, ShowsUnderThePointerAndLeavesNoMarkBehind) {
