@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/application.h"
 #include "editor_start.h"
 #include "keyed_editor.h"
 #include "platform/pc/machine.h"
@@ -145,7 +146,8 @@ void BM_KeyToWindowPixels(benchmark::State& state, std::vector<SdlKey> setup,
         next = (next + 1) % keys.size();
         return key;
     });
-    bench::RunEditor(state, window);
+    korvelin::EditorWatch watch;
+    bench::RunEditor(state, window, watch);
     if (state.iterations() == 0) {
         state.SkipWithError(("no window: " + window.OpenError()).c_str());
     }

@@ -146,8 +146,11 @@ void FontDocument::ShowRestored(const RestoredStep& step) {
         ShowWholeFont();
         return;
     }
+    // Mostly the step was made on the block the table shows now: the views that show the block
+    // need not draw it again, and an undo costs what its edit did.
+    const bool blockChanged = block_ != step.block;
     block_ = step.block;
-    ShowEdit(step.first, step.last, true);
+    ShowEdit(step.first, step.last, blockChanged);
 }
 
 bool FontDocument::FollowHistory() {
