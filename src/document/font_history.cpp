@@ -171,12 +171,21 @@ void FontHistory::Restore(const Step& step, FontImage& font) {
 // The font's state over the step's range becomes the step's snapshot, and the snapshot goes into
 // the font. What the step costs follows what its snapshot now holds.
 RestoredStep FontHistory::Swap(Step& step, FontImage& font, CharHeight& height) {
-    Step other = Snapshot(font, step.first, step.last);
-    Restore(step, font);
-    memoryUsed_ -= Cost(step);
-    step.lines = other.lines;
-    step.snapshot = std::move(other.snapshot);
-    memoryUsed_ += Cost(step);
+    if (LinesInUse(font, step.first, step.last) == step.lines) {
+        // Both states use the same lines (an edit seldom changes which): they trade in place.
+        auto kept = step.snapshot.begin();
+        for (int code = step.first; code <= step.last; ++code, kept += step.lines) {
+            GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+            std::swap_ranges(slot.begin(), slot.begin() + step.lines, kept);
+        }
+    } else {
+        Step other = Snapshot(font, step.first, step.last);
+        Restore(step, font);
+        memoryUsed_ -= Cost(step);
+        step.lines = other.lines;
+        step.snapshot = std::move(other.snapshot);
+        memoryUsed_ += Cost(step);
+    }
     if (step.heightChange) {
         std::swap(height, step.height);
     }
