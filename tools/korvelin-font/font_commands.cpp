@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "code_page_input.h"
 #include "host_files.h"
 #include "model/font_codec.h"
 #include "model/psf_file.h"
@@ -59,10 +60,26 @@ Outcome<FontFileFormat> OutputFormat(const std::filesystem::path& path,
                    ".psfu, .png, .bdf, each also .gz); give one with --to"};
 }
 
-Outcome<DecodedFont> ReadInputFont(const std::filesystem::path& path) {
-    Outcome<std::vector<std::uint8_t>> file = ReadHostFile(path, korvelin::kLargestFontFile);
+Outcome<std::vector<std::uint8_t>> ReadInputFile(const std::filesystem::path& path) {
+    return ReadHostFile(path, korvelin::kLargestFontFile);
+}
+
+// The font of a code-page file is its glyphs alone, and goes on as a raw font would.
+Outcome<DecodedFont> ReadInputFont(const std::filesystem::path& path, const FontChoice& choice) {
+    Outcome<std::vector<std::uint8_t>> file = ReadInputFile(path);
     if (!file) {
         return Failure{file.Message()};
+    }
+    if (IsCodePageInput(path, *file)) {
+        Outcome<korvelin::ConsoleFont> font = ReadCodePageFont(path, *file, choice);
+        if (!font) {
+            return Failure{font.Message()};
+        }
+        return DecodedFont{std::move(*font), FontFileFormat{FontFormat::Raw, false}, {}};
+    }
+    if (choice.Chosen()) {
+        return Failure{path.string() +
+                       ": not a code-page file, and only those hold several fonts to choose from"};
     }
     const korvelin::PsfVersion anyVersion = korvelin::PsfVersion::Psf2;
     korvelin::FontResult<DecodedFont> decoded = korvelin::DecodeFontFile(
@@ -81,7 +98,15 @@ korvelin::PsfVersion PsfVersionOf(const DecodedFont& input) {
 }  // namespace
 
 int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& errors) {
-    Outcome<DecodedFont> input = ReadInputFont(path);
+    const Outcome<std::vector<std::uint8_t>> file = ReadInputFile(path);
+    if (!file) {
+        return Fail(errors, file.Message());
+    }
+    if (IsCodePageInput(path, *file)) {
+        const Outcome<Done> printed = PrintCodePageInfo(path, *file, out);
+        return printed ? 0 : Fail(errors, printed.Message());
+    }
+    Outcome<DecodedFont> input = ReadInputFont(path, {});
     if (!input) {
         return Fail(errors, input.Message());
     }
@@ -115,7 +140,7 @@ int WriteFontFile(const korvelin::ConsoleFont& font, const std::filesystem::path
 }
 
 int RunConvert(const ConvertRequest& request, std::ostream& errors) {
-    Outcome<DecodedFont> input = ReadInputFont(request.input);
+    Outcome<DecodedFont> input = ReadInputFont(request.input, request.choice);
     if (!input) {
         return Fail(errors, input.Message());
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "code_page_input.h"
 #include "model/console_font.h"
 #include "model/font_format.h"
 
@@ -13,12 +14,15 @@ namespace fonttool {
 
 inline constexpr int kFileError = 1;
 
-// Prints the file's format, glyph count, glyph size and whether it has a Unicode table.
+// Prints the file's format, glyph count, glyph size and whether it has a Unicode table; of a
+// code-page file, its layout and every font it holds.
 int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& errors);
 
 struct ConvertRequest {
     std::filesystem::path input;
     std::filesystem::path output;
+    // The font taken from a code-page file input.
+    FontChoice choice;
     // From --to; otherwise the output's name decides.
     std::optional<korvelin::FontFormat> format;
 };

@@ -1,6 +1,6 @@
 // korvelin-font: the console-font converter beside the editor, for work done in batches.
 //   korvelin-font info FILE
-//   korvelin-font convert [--to FORMAT] IN OUT
+//   korvelin-font convert [--to FORMAT] [--font N] IN[#CODEPAGE[/HEIGHT]] OUT
 //   korvelin-font find [--all] [--extract N OUT] FILE...
 // Exit code 0 on success; 1 with a one-line message on standard error for a file that cannot
 // be read, converted or written; 2 for a command line it does not understand. find ends with 0
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "find_command.h"
@@ -19,11 +20,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: korvelin-font info FILE\n"
-    "       korvelin-font convert [--to FORMAT] IN OUT\n"
+    "       korvelin-font convert [--to FORMAT] [--font N] IN[#CODEPAGE[/HEIGHT]] OUT\n"
     "       korvelin-font find [--all] [--extract N OUT] FILE...\n"
     "FORMAT is raw, psf1, psf2, png or bdf; without --to the name of OUT tells it (.fnt, .f08,\n"
     ".f14, .f16, .psf, .psfu, .png, .bdf), and a further .gz compresses it. IN may be any of\n"
-    "them, gzip-compressed or not.\n"
+    "them, gzip-compressed or not, or a DOS code-page file (.cpi, .cp): info lists its fonts,\n"
+    "and IN#866/14 (code page 866, 8x14) or --font N (the N-th listed) takes one.\n"
     "find lists the fonts any files hold, best first within each file, one per line:\n"
     "FILE OFFSET BYTES-PER-CHAR ROWS LAYOUT GLYPHS SCORE (LAYOUT plain, mirrored or inverted;\n"
     "GLYPHS 256, or 128 or 96 where the glyphs above are no font data). --all also lists those\n"
@@ -37,7 +39,17 @@ int Usage() {
     return kUsageError;
 }
 
-// convert's words: the two names, and --to FORMAT anywhere among them.
+// A number of 1 or more, digits only.
+std::optional<int> CountingNumber(const std::string& word) {
+    const bool digits = !word.empty() && word.size() < 10 &&
+                        word.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(word) == 0) {
+        return std::nullopt;
+    }
+    return std::stoi(word);
+}
+
+// convert's words: the two names, and --to FORMAT and --font N anywhere among them.
 std::optional<fonttool::ConvertRequest> ParseConvert(const std::vector<std::string>& words) {
     fonttool::ConvertRequest request;
     std::vector<std::string> names;
@@ -51,6 +63,16 @@ std::optional<fonttool::ConvertRequest> ParseConvert(const std::vector<std::stri
                 std::cerr << "korvelin-font: unknown format " << words[i] << "\n";
                 return std::nullopt;
             }
+        } else if (words[i] == "--font") {
+            if (i + 1 == words.size()) {
+                return std::nullopt;
+            }
+            request.choice.number = CountingNumber(words[++i]);
+            if (!request.choice.number) {
+                std::cerr << "korvelin-font: --font takes a font's number from 1, not " << words[i]
+                          << "\n";
+                return std::nullopt;
+            }
         } else {
             names.push_back(words[i]);
         }
@@ -58,7 +80,13 @@ std::optional<fonttool::ConvertRequest> ParseConvert(const std::vector<std::stri
     if (names.size() != 2) {
         return std::nullopt;
     }
-    request.input = names[0];
+    fonttool::InputName input = fonttool::SplitInputName(names[0]);
+    if (input.named && request.choice.number) {
+        std::cerr << "korvelin-font: a font is chosen either by --font or after #, not both\n";
+        return std::nullopt;
+    }
+    request.input = std::move(input.path);
+    request.choice.named = input.named;
     request.output = names[1];
     return request;
 }
@@ -74,14 +102,13 @@ std::optional<fonttool::FindRequest> ParseFind(const std::vector<std::string>& w
                 return std::nullopt;
             }
             const std::string& number = words[++i];
-            const bool digits = !number.empty() && number.size() < 10 &&
-                                number.find_first_not_of("0123456789") == std::string::npos;
-            if (!digits || std::stoi(number) == 0) {
+            const std::optional<int> extract = CountingNumber(number);
+            if (!extract) {
                 std::cerr << "korvelin-font: --extract takes a candidate's number from 1, not "
                           << number << "\n";
                 return std::nullopt;
             }
-            request.extract = std::stoi(number);
+            request.extract = *extract;
             request.extractTo = words[++i];
         } else {
             request.files.emplace_back(words[i]);
