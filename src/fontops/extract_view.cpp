@@ -1,6 +1,7 @@
 #include "fontops/extract_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "model/file_names.h"
 #include "panels/shift_keys.h"
+#include "platform/toolkit/key_codes.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/buffered_file_stream.h"
 #include "video/adapter_operations.h"
@@ -72,6 +74,7 @@ std::string RightAligned(std::uint64_t value, int width) {
 ExtractView::ExtractView(tk::Rect bounds, pc::Machine& machine, dos::Dos& dos)
     : View(bounds), machine_(machine), dos_(dos) {
     SetOption(tk::ViewOption::Selectable, true);
+    SetEventMask(GetEventMask() | tk::kMouseWheelEvents);
 }
 
 ExtractView::~ExtractView() = default;
@@ -140,8 +143,26 @@ tk::Palette ExtractView::GetPalette() const {
     return kPalette;
 }
 
+// Each notch of the wheel moves the window a row, as Up and Down do.
+bool ExtractView::HandleWheel(tk::Event& event) {
+    ExtractionPlace place = place_;
+    const std::uint16_t key = event.mouse.wheel < 0 ? tk::kKeyUp : tk::kKeyDown;
+    for (int notch = 0; notch < std::abs(event.mouse.wheel); ++notch) {
+        if (const std::optional<ExtractionPlace> moved =
+                PlaceAfterKey(key, false, place, FileSize())) {
+            place = *moved;
+        }
+    }
+    Refill(place);
+    event.Clear();
+    return true;
+}
+
 bool ExtractView::HandleEvent(tk::Event& event) {
     View::HandleEvent(event);
+    if (event.what == tk::EventKind::MouseWheel) {
+        return HandleWheel(event);
+    }
     if (event.what != tk::EventKind::KeyDown) {
         return false;
     }

@@ -61,6 +61,7 @@ class ExtractView : public tk::View {
     void SetData(tk::DataReader& in) override;
 
   private:
+    bool HandleWheel(tk::Event& event);
     static constexpr std::size_t kWindowBytes = kGlyphCount * kMaxCharHeight;
 
     // Places the window (brought into the file and into 4..16 bytes per character), reads it,

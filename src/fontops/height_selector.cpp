@@ -1,5 +1,7 @@
 #include "fontops/height_selector.h"
 
+#include <algorithm>
+
 #include <array>
 #include <string>
 
@@ -43,6 +45,27 @@ std::uint8_t BarGlyph(int i, int height) {
 HeightSelector::HeightSelector(tk::Rect bounds)
     : View(bounds), value_(static_cast<std::uint16_t>(kMaxCharHeight)) {
     SetOption(tk::ViewOption::Selectable, true);
+    SetEventMask(GetEventMask() | tk::kMouseDownEvents | tk::kMouseWheelEvents);
+}
+
+// Each bar row stands for two lines of the cell. A click on a row picks the height that fills it
+// and, clicked again, the height that ends half-way down it; the wheel steps a line at a time.
+bool HeightSelector::HandleMouse(tk::Event& event) {
+    int height = value_;
+    if (event.what == tk::EventKind::MouseWheel) {
+        height += event.mouse.wheel;
+    } else {
+        const int row = MakeLocal(event.mouse.where).y - 1;
+        if (row < 0 || row >= kBarRows) {
+            return false;
+        }
+        const int full = 2 * (row + 1);
+        height = value_ == full ? full - 1 : full;
+    }
+    value_ = static_cast<std::uint16_t>(std::clamp<int>(height, kMinCharHeight, kMaxCharHeight));
+    DrawView();
+    event.Clear();
+    return true;
 }
 
 void HeightSelector::Draw() {
@@ -74,6 +97,9 @@ tk::Palette HeightSelector::GetPalette() const {
 
 bool HeightSelector::HandleEvent(tk::Event& event) {
     View::HandleEvent(event);
+    if (event.what == tk::EventKind::MouseDown || event.what == tk::EventKind::MouseWheel) {
+        return HandleMouse(event);
+    }
     if (event.what != tk::EventKind::KeyDown) {
         return false;
     }

@@ -27,6 +27,8 @@ class HeightSelector : public tk::View {
     void SetData(tk::DataReader& in) override;
 
   private:
+    bool HandleMouse(tk::Event& event);
+
     std::uint16_t value_;
 };
 

@@ -37,6 +37,7 @@ tk::Rect TopicListBounds(tk::Rect helpWindow) {
 HelpViewer::HelpViewer(tk::Rect bounds, tk::Program& program, std::unique_ptr<HelpCatalog> catalog)
     : tk::View(bounds), program_(program), catalog_(std::move(catalog)) {
     SetOption(tk::ViewOption::Selectable, true);
+    SetEventMask(GetEventMask() | tk::kMouseWheelEvents);
 }
 
 void HelpViewer::SetData(tk::DataReader& in) {
@@ -120,6 +121,13 @@ void HelpViewer::DrawLine(int row) {
 }
 
 bool HelpViewer::HandleEvent(tk::Event& event) {
+    // The wheel scrolls the text a line a notch.
+    if (event.what == tk::EventKind::MouseWheel) {
+        ScrollTo(topLine_ + event.mouse.wheel);
+        DrawView();
+        event.Clear();
+        return true;
+    }
     if (tk::View::HandleEvent(event) || event.what != tk::EventKind::KeyDown) {
         return false;
     }

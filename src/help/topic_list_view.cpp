@@ -19,6 +19,25 @@ constexpr std::uint8_t kSpaceCharacter = ' ';
 
 TopicListView::TopicListView(tk::Rect bounds) : tk::View(bounds) {
     SetOption(tk::ViewOption::Selectable, true);
+    SetEventMask(GetEventMask() | tk::kMouseDownEvents | tk::kMouseWheelEvents);
+}
+
+// A click on a topic opens it, as Space does; a click on a separator or below the list does
+// nothing, and the wheel moves the choice.
+bool TopicListView::HandleMouse(tk::Event& event) {
+    if (event.what == tk::EventKind::MouseWheel) {
+        SelectTopicItem(selected_ + event.mouse.wheel);
+        DrawView();
+    } else {
+        const int entry = topItem_ + MakeLocal(event.mouse.where).y;
+        if (entry >= 0 && entry < EntryCount() && !IsSeparator(entry)) {
+            SelectTopicItem(entry);
+            DrawView();
+            tk::Message(Owner(), tk::EventKind::Command, CmdOk);
+        }
+    }
+    event.Clear();
+    return true;
 }
 
 void TopicListView::SetData(tk::DataReader& in) {
@@ -86,6 +105,9 @@ void TopicListView::Draw() {
 }
 
 bool TopicListView::HandleEvent(tk::Event& event) {
+    if (event.what == tk::EventKind::MouseDown || event.what == tk::EventKind::MouseWheel) {
+        return EntryCount() > 0 && HandleMouse(event);
+    }
     if (tk::View::HandleEvent(event) || event.what != tk::EventKind::KeyDown) {
         return false;
     }

@@ -32,6 +32,7 @@ class TopicListView : public tk::View {
     void SelectTopicItem(int entry);
 
   private:
+    bool HandleMouse(tk::Event& event);
     int EntryCount() const;
     bool IsSeparator(int entry) const;
 

@@ -177,6 +177,20 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const TempDir&, const DriveResult& result) {
                       EXPECT_EQ(result.Glyph(result.bank0, 0, 1), "\x80");
                   }},
+        ClickCase{"a click on a bar of the height selector picks that height",
+                  "F4 Click(36,10) Enter",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_NE(result.Text(3, 0, 80).find("8x6"), std::string::npos);
+                  }},
+        ClickCase{"a second click on the bar picks the height half-way down it",
+                  "F4 Click(36,10) Click(36,10) Enter",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_NE(result.Text(3, 0, 80).find("8x5"), std::string::npos);
+                  }},
+        ClickCase{"a click on a topic of the help list opens it", "F1 F1 Click(45,15)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_TRUE(ScreenShows(result, "Редактор показывает"_866));
+                  }},
         ClickCase{"a click in the sample text moves its cursor", "Click(60,8)",
                   [](const TempDir&, const DriveResult& result) {
                       EXPECT_EQ(result.state.at("cursor-row"), "8");
@@ -196,6 +210,17 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A notch of the wheel over the help text scrolls it a line, as Down does.
+TEST(MouseWheelTest, ScrollsTheHelpTextAsTheKeysDo) {
+    TempDir dir;
+    dir.WriteFile("f.fnt", DistinctFont(kHeight));
+    const DriveResult wheel = RunDrive(dir, "F1 Move(40,10) Wheel(3) Wheel(-1)", {"f.fnt"});
+    const DriveResult keys = RunDrive(dir, "F1 Move(40,10) Down Down Down Up", {"f.fnt"});
+    const DriveResult still = RunDrive(dir, "F1 Move(40,10)", {"f.fnt"});
+    EXPECT_EQ(wheel.cells, keys.cells);
+    EXPECT_NE(wheel.cells, still.cells);
+}
 
 // The driver's cursor inverts the cell under the pointer and gives it back as it moves on, so
 // that no mark is left behind in text memory.
