@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   EXPECT_TRUE(ScreenShows(result, " Нет "_866));
                                   EXPECT_EQ(dir.ReadFile("f.fnt"), DistinctFont(kHeight));
                               }},
+                    ClickCase{"a click on XOR in the overlay dialog lays the buffer over with XOR",
+                              "Ctrl+Ins Alt+= Click(40,12) Enter",
+                              [](const TempDir&, const DriveResult& result) {
+                                  EXPECT_EQ(result.Glyph(result.bank0, 0, kHeight),
+                                            std::string(kHeight, '\0'));
+                              }},
                     ClickCase{"a double click in the file list loads the font",
                               "F3 DoubleClick(20,10)",
                               [](const TempDir&, const DriveResult& result) {
