@@ -14,8 +14,6 @@ namespace korvelin {
 
 namespace {
 
-constexpr int kBankEdited = 0;
-constexpr int kBankInterface = 1;
 // Bit 0 of the shift flags is the right Shift key, bit 1 the left one.
 constexpr std::uint8_t kShiftBits = 0x03;
 
@@ -29,13 +27,13 @@ Application::Application(pc::Machine& machine, dos::Dos& dos, tk::ScreenVariable
       modeLayer_(machine, *this),
       workingFontBank_(machine, document_),
       fontFiles_(*this, dos, document_) {
-    SoftReadFont(machine, startupFont_, kBankEdited, 0, kGlyphCount);
+    SoftReadFont(machine, startupFont_, kWorkingFontBank, 0, kGlyphCount);
     modeLayer_.VideoStart();
     modeLayer_.ChangeScreenMode(pc::kColourTextMode);
     PrepareAdapter();
     // The adapter's font is the working font until a file replaces it.
     FontImage adapterFont;
-    SoftReadFont(machine, adapterFont, kBankEdited, 0, kGlyphCount);
+    SoftReadFont(machine, adapterFont, kWorkingFontBank, 0, kGlyphCount);
     document_.ReplaceFont(adapterFont, kMaxCharHeight, {});
     StartSystemErrorHandling();
     InitProgram();
@@ -68,10 +66,10 @@ Application::~Application() {
 // goes to bank 1 with the program's own glyphs over characters 181 to 223.
 void Application::PrepareAdapter() {
     pc::Machine& machine = GetMachine();
-    SoftInstallFont(machine, startupFont_, kBankInterface, 0, kGlyphCount);
-    BiosLoadFont(machine, kInterfaceGlyphs, kBankInterface, kInterfaceGlyphHeight,
+    SoftInstallFont(machine, startupFont_, kInterfaceFontBank, 0, kGlyphCount);
+    BiosLoadFont(machine, kInterfaceGlyphs, kInterfaceFontBank, kInterfaceGlyphHeight,
                  kFirstInterfaceGlyph, kInterfaceGlyphCount);
-    EnableTwoSet(machine, kBankEdited, kBankInterface);
+    EnableTwoSet(machine, kWorkingFontBank, kInterfaceFontBank);
     SetBlinkMode(machine, 0);
     SetIdentityPalette(machine);
     SetDacBlock(machine, kDacColours);

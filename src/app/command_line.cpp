@@ -66,7 +66,7 @@ FontImage ReadCommandLineFont(dos::Dos& dos, const CommandLine& line) {
 // Only the glyphs change: the mode and its character height stay, so a short font shows blank
 // rows under each glyph.
 [[noreturn]] void InstallFont(pc::Machine& machine, dos::Dos& dos, const FontImage& font) {
-    SoftInstallFont(machine, font, 0, 0, kGlyphCount);
+    SoftInstallFont(machine, font, kWorkingFontBank, 0, kGlyphCount);
     // In a window the emulated adapter closes with the program, so the font has to go to the
     // host's own text console to outlive it.
     if (!machine.AdapterOutlivesProgram() && !machine.InstallHostConsoleFont(font.Bytes())) {
@@ -79,7 +79,7 @@ FontImage ReadCommandLineFont(dos::Dos& dos, const CommandLine& line) {
 // screen back with the built-in font.
 [[noreturn]] void ViewFont(pc::Machine& machine, dos::Dos& dos, const FontImage& font) {
     BiosSetMode(machine, pc::kColourTextMode);
-    SoftInstallFont(machine, font, 0, 0, kGlyphCount);
+    SoftInstallFont(machine, font, kWorkingFontBank, 0, kGlyphCount);
     ShowFontTable(machine);
     machine.WaitForKey();
     BiosSetMode(machine, pc::kColourTextMode);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/pc/cp866.h"
+#include "platform/toolkit/key_codes.h"
 #include "ui/commands.h"
 
 namespace korvelin {
@@ -11,59 +12,33 @@ using namespace cp866::literals;
 
 namespace {
 
-// Key codes: scan code in the high byte, character in the low one.
-constexpr std::uint16_t kKeyF1 = 0x3B00;
-constexpr std::uint16_t kKeyF2 = 0x3C00;
-constexpr std::uint16_t kKeyF3 = 0x3D00;
-constexpr std::uint16_t kKeyF4 = 0x3E00;
-constexpr std::uint16_t kKeyF6 = 0x4000;
-constexpr std::uint16_t kKeyF7 = 0x4100;
-constexpr std::uint16_t kKeyShiftF2 = 0x5500;
-constexpr std::uint16_t kKeyCtrlF2 = 0x5F00;
-constexpr std::uint16_t kKeyCtrlF3 = 0x6000;
-constexpr std::uint16_t kKeyCtrlF7 = 0x6400;
-constexpr std::uint16_t kKeyCtrlIns = 0x0400;
-constexpr std::uint16_t kKeyShiftIns = 0x0500;
-constexpr std::uint16_t kKeyCtrlDel = 0x0600;
-constexpr std::uint16_t kKeyAlt1 = 0x7800;
-constexpr std::uint16_t kKeyAlt2 = 0x7900;
-constexpr std::uint16_t kKeyAlt3 = 0x7A00;
-constexpr std::uint16_t kKeyAltE = 0x1200;
-constexpr std::uint16_t kKeyAltEquals = 0x8300;
-constexpr std::uint16_t kKeyAltZ = 0x2C00;
-constexpr std::uint16_t kKeyAltBackspace = 0x0E00;
-constexpr std::uint16_t kKeyAltY = 0x1500;
-constexpr std::uint16_t kKeyGrayPlus = 0x4E2B;
-constexpr std::uint16_t kKeyGrayMinus = 0x4A2D;
-constexpr std::uint16_t kKeyEnter = 0x1C0D;
-constexpr std::uint16_t kKeyEsc = 0x011B;
 // An item with key code 0 is shown and no key produces it.
 constexpr std::uint16_t kNoKey = 0;
 
 std::vector<tk::StatusItem> CommonPanelBindings() {
     return {
-        {"", kKeyGrayPlus, CmdNextChar},
-        {"", kKeyGrayMinus, CmdPrevChar},
-        {"", kKeyCtrlF2, CmdSaveSample},
-        {"", kKeyCtrlF3, CmdLoadSample},
-        {"", kKeyCtrlIns, CmdCopyToBuffer},
-        {"", kKeyShiftIns, CmdPasteFromBuffer},
-        {"", kKeyShiftF2, CmdSaveFontAs},
-        {"", kKeyAlt1, CmdFocusTable},
-        {"", kKeyAlt2, CmdFocusEditor},
-        {"", kKeyAlt3, CmdFocusSample},
-        {"", kKeyF2, CmdSaveFont},
-        {"", kKeyF3, CmdLoadFont},
-        {"", kKeyF4, CmdFontSize},
-        {"", kKeyF7, CmdExportFont},
-        {"", kKeyCtrlF7, CmdExportSample},
-        {"", kKeyAltEquals, CmdOverlayBuffer},
-        {"", kKeyF6, CmdExtractFont},
-        {"", kKeyEsc, CmdExit},
-        {"", kKeyAltZ, CmdUndo},
-        {"", kKeyAltBackspace, CmdUndo},
-        {"", kKeyAltY, CmdRedo},
-        {std::string("~ F1 ~ Помощь"_866), kKeyF1, CmdHelp},
+        {"", tk::kKeyGrayPlus, CmdNextChar},
+        {"", tk::kKeyGrayMinus, CmdPrevChar},
+        {"", tk::kKeyCtrlF2, CmdSaveSample},
+        {"", tk::kKeyCtrlF3, CmdLoadSample},
+        {"", tk::kKeyCtrlIns, CmdCopyToBuffer},
+        {"", tk::kKeyShiftIns, CmdPasteFromBuffer},
+        {"", tk::kKeyShiftF2, CmdSaveFontAs},
+        {"", tk::kKeyAlt1, CmdFocusTable},
+        {"", tk::kKeyAlt2, CmdFocusEditor},
+        {"", tk::kKeyAlt3, CmdFocusSample},
+        {"", tk::kKeyF2, CmdSaveFont},
+        {"", tk::kKeyF3, CmdLoadFont},
+        {"", tk::kKeyF4, CmdFontSize},
+        {"", tk::kKeyF7, CmdExportFont},
+        {"", tk::kKeyCtrlF7, CmdExportSample},
+        {"", tk::kKeyAltEquals, CmdOverlayBuffer},
+        {"", tk::kKeyF6, CmdExtractFont},
+        {"", tk::kKeyEsc, CmdExit},
+        {"", tk::kKeyAltZ, CmdUndo},
+        {"", tk::kKeyAltBackspace, CmdUndo},
+        {"", tk::kKeyAltY, CmdRedo},
+        {std::string("~ F1 ~ Помощь"_866), tk::kKeyF1, CmdHelp},
     };
 }
 
@@ -78,42 +53,44 @@ tk::StatusDef PanelDefinition(std::uint16_t context, std::vector<tk::StatusItem>
 
 std::vector<tk::StatusDef> StatusDefinitions() {
     return {
-        PanelDefinition(HcCharTable,
-                        {
-                            {std::string("~ F2 ~ Сохpанить"_866), kKeyF2, CmdSaveFont},
-                            {std::string("~ F3 ~ Загpузить"_866), kKeyF3, CmdLoadFont},
-                            {std::string("~ Enter ~ Редактиpовать"_866), kKeyEnter, CmdFocusEditor},
-                            {std::string("~ Esc ~ Выход"_866), kKeyEsc, CmdExit},
-                        }),
+        PanelDefinition(
+            HcCharTable,
+            {
+                {std::string("~ F2 ~ Сохpанить"_866), tk::kKeyF2, CmdSaveFont},
+                {std::string("~ F3 ~ Загpузить"_866), tk::kKeyF3, CmdLoadFont},
+                {std::string("~ Enter ~ Редактиpовать"_866), tk::kKeyEnter, CmdFocusEditor},
+                {std::string("~ Esc ~ Выход"_866), tk::kKeyEsc, CmdExit},
+            }),
         PanelDefinition(
             HcGlyphEditor,
             {
                 {std::string("~ Space ~ Точка"_866), kNoKey, CmdTogglePixel},
-                {std::string("~ Gray+ ~ Следующий символ"_866), kKeyGrayPlus, CmdNextChar},
-                {std::string("~ Gray- ~ Пpедыдущий"_866), kKeyGrayMinus, CmdPrevChar},
-                {"", kKeyEnter, CmdFocusTable},
+                {std::string("~ Gray+ ~ Следующий символ"_866), tk::kKeyGrayPlus, CmdNextChar},
+                {std::string("~ Gray- ~ Пpедыдущий"_866), tk::kKeyGrayMinus, CmdPrevChar},
+                {"", tk::kKeyEnter, CmdFocusTable},
             }),
-        PanelDefinition(
-            HcSampleText,
-            {
-                {std::string("~ Enter ~ Поместить из таблицы"_866), kKeyEnter, CmdFillFromTable},
-                {std::string("~ Alt-E ~ Редактоp этого символа"_866), kKeyAltE, CmdEditSampleChar},
-                {"", kKeyCtrlDel, CmdClearSampleBlock},
-            }),
+        PanelDefinition(HcSampleText,
+                        {
+                            {std::string("~ Enter ~ Поместить из таблицы"_866), tk::kKeyEnter,
+                             CmdFillFromTable},
+                            {std::string("~ Alt-E ~ Редактоp этого символа"_866), tk::kKeyAltE,
+                             CmdEditSampleChar},
+                            {"", tk::kKeyCtrlDel, CmdClearSampleBlock},
+                        }),
         {HcFontSizeDialog,
          HcOverlayDialog,
          {
-             {std::string("~ F1 ~ Помощь"_866), kKeyF1, CmdHelp},
+             {std::string("~ F1 ~ Помощь"_866), tk::kKeyF1, CmdHelp},
              {std::string("~ Tab ~ Следующее поле окна"_866), kNoKey, CmdHint},
-             {std::string("~ Enter ~ Готово"_866), kKeyEnter, CmdOk},
-             {std::string("~ Esc ~ Откат"_866), kKeyEsc, CmdCancel},
+             {std::string("~ Enter ~ Готово"_866), tk::kKeyEnter, CmdOk},
+             {std::string("~ Esc ~ Откат"_866), tk::kKeyEsc, CmdCancel},
          }},
         {HcMessageBox,
          HcMessageBox,
          {
-             {std::string("~ F1 ~ Помощь"_866), kKeyF1, CmdHelp},
+             {std::string("~ F1 ~ Помощь"_866), tk::kKeyF1, CmdHelp},
              {std::string("~ Space ~ Выбpать действие"_866), kNoKey, CmdHint},
-             {std::string("~ Esc ~ Откат"_866), kKeyEsc, CmdCancel},
+             {std::string("~ Esc ~ Откат"_866), tk::kKeyEsc, CmdCancel},
          }},
         {HcHelpWindow,
          HcHelpWindow,
@@ -121,13 +98,13 @@ std::vector<tk::StatusDef> StatusDefinitions() {
              {std::string("~ F1 ~ Разделы помощи"_866), kNoKey, CmdHint},
              {std::string("~ Gray+ ~ Следующий pаздел"_866), kNoKey, CmdHint},
              {std::string("~ Gray- ~ Пpедыдущий"_866), kNoKey, CmdHint},
-             {std::string("~ Esc ~ Откат"_866), kKeyEsc, CmdCancel},
+             {std::string("~ Esc ~ Откат"_866), tk::kKeyEsc, CmdCancel},
          }},
         {HcHelpTopics,
          HcHelpTopics,
          {
-             {std::string("~ Space ~ Войти в pаздел"_866), kKeyEnter, CmdOk},
-             {std::string("~ Esc ~ Откат"_866), kKeyEsc, CmdCancel},
+             {std::string("~ Space ~ Войти в pаздел"_866), tk::kKeyEnter, CmdOk},
+             {std::string("~ Esc ~ Откат"_866), tk::kKeyEsc, CmdCancel},
          }},
     };
 }

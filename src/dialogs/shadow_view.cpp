@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/toolkit/program.h"
+#include "video/adapter_operations.h"
 
 namespace korvelin {
 
@@ -12,12 +13,12 @@ namespace {
 // Attribute bit 3 selects the character bank in the program's two-bank mode, so a shaded cell
 // keeps it: bright green on black keeps the interface font of bank 1, blue on black keeps the
 // edited font of bank 0. Only the colours change.
-constexpr std::uint8_t kBankSelect = 0x08;
 constexpr std::uint8_t kShadeInterfaceFont = 0x0A;
 constexpr std::uint8_t kShadeEditedFont = 0x01;
 
 pc::Cell Shaded(pc::Cell cell) {
-    cell.attribute = (cell.attribute & kBankSelect) != 0 ? kShadeInterfaceFont : kShadeEditedFont;
+    cell.attribute =
+        (cell.attribute & kInterfaceFontAttributeBit) != 0 ? kShadeInterfaceFont : kShadeEditedFont;
     return cell;
 }
 

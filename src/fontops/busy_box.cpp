@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "dialogs/frame_glyphs.h"
+#include "dialogs/frame_row.h"
 
 namespace korvelin {
 
@@ -21,19 +21,11 @@ BusyBox::BusyBox(tk::Rect bounds, std::string_view text)
 void BusyBox::Draw() {
     const int width = Width();
     const std::uint8_t frame = MapColor(kFrameColor);
-    // Each row is the frame glyph table's left end, fill and right end of one kind of line.
-    const auto frameRow = [&](int firstEntry) {
-        tk::DrawBuffer line;
-        line.FillCells(0, FrameGlyph(firstEntry), frame, 1);
-        line.FillCells(1, FrameGlyph(firstEntry + 1), frame, width - 2);
-        line.FillCells(width - 1, FrameGlyph(firstEntry + 2), frame, 1);
-        return line;
-    };
-    WriteLine(0, 0, width, 1, frameRow(1));
-    tk::DrawBuffer middle = frameRow(4);
+    WriteLine(0, 0, width, 1, FrameRow(kFrameTopRow, frame, width));
+    tk::DrawBuffer middle = FrameRow(kFrameMiddleRow, frame, width);
     middle.PutText(2, text_, MapColor(kTextColor));
     WriteLine(0, 1, width, 1, middle);
-    WriteLine(0, 2, width, 1, frameRow(7));
+    WriteLine(0, 2, width, 1, FrameRow(kFrameBottomRow, frame, width));
 }
 
 tk::Palette BusyBox::GetPalette() const {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "dialogs/frame_glyphs.h"
+#include "dialogs/frame_row.h"
 
 namespace korvelin {
 
@@ -18,11 +18,6 @@ constexpr int kCodesPerRow = 32;
 constexpr int kCodeRows = 8;
 constexpr int kFirstCodeColumn = 2;
 
-// The frame glyph table's entries that begin its first, middle and last kind of row.
-constexpr int kTopEntry = 1;
-constexpr int kMiddleEntry = 4;
-constexpr int kBottomEntry = 7;
-
 }  // namespace
 
 CharTablePreview::CharTablePreview(tk::Rect bounds) : View(bounds) {}
@@ -30,24 +25,17 @@ CharTablePreview::CharTablePreview(tk::Rect bounds) : View(bounds) {}
 void CharTablePreview::Draw() {
     const int width = Width();
     const std::uint8_t frame = MapColor(kFrameColor);
-    const auto frameRow = [&](int firstEntry) {
-        tk::DrawBuffer line;
-        line.FillCells(0, FrameGlyph(firstEntry), frame, 1);
-        line.FillCells(1, FrameGlyph(firstEntry + 1), frame, width - 2);
-        line.FillCells(width - 1, FrameGlyph(firstEntry + 2), frame, 1);
-        return line;
-    };
-    WriteLine(0, 0, width, 1, frameRow(kTopEntry));
+    WriteLine(0, 0, width, 1, FrameRow(kFrameTopRow, frame, width));
     const std::uint8_t codeAttribute = MapColor(kCodeColor);
     for (int row = 0; row < kCodeRows; ++row) {
-        tk::DrawBuffer line = frameRow(kMiddleEntry);
+        tk::DrawBuffer line = FrameRow(kFrameMiddleRow, frame, width);
         for (int i = 0; i < kCodesPerRow; ++i) {
             line.FillCells(kFirstCodeColumn + i, static_cast<std::uint8_t>(row * kCodesPerRow + i),
                            codeAttribute, 1);
         }
         WriteLine(0, 1 + row, width, 1, line);
     }
-    WriteLine(0, 1 + kCodeRows, width, 1, frameRow(kBottomEntry));
+    WriteLine(0, 1 + kCodeRows, width, 1, FrameRow(kFrameBottomRow, frame, width));
 }
 
 tk::Palette CharTablePreview::GetPalette() const {

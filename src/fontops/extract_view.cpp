@@ -42,8 +42,6 @@ constexpr std::string_view kOffsetLabel = "Смещение~"_866;
 constexpr std::string_view kWindowSizeLabel = "Размеp буфеpа~"_866;
 constexpr std::string_view kBytesPerCharLabel = "Байт на символ~"_866;
 
-constexpr int kBankEdited = 0;
-
 // The label (ending in "~") as wide as a value of `digits` digits leaves room for in `width`
 // columns: whole, else its first word, else nothing. So a number of up to `width` digits (the
 // size of any file, up to 20) is always shown whole.
@@ -102,7 +100,7 @@ void ExtractView::Refill(ExtractionPlace wanted) {
                     bytesPerChar, candidate_[code].begin());
     }
     DrawView();
-    SoftInstallFont(machine_, candidate_, kBankEdited, 0, kGlyphCount);
+    SoftInstallFont(machine_, candidate_, kWorkingFontBank, 0, kGlyphCount);
 }
 
 void ExtractView::Draw() {

@@ -9,9 +9,6 @@ namespace korvelin {
 
 namespace {
 
-constexpr std::uint16_t kKeyGrayPlus = 0x4E2B;
-constexpr std::uint16_t kKeyGrayMinus = 0x4A2D;
-
 // The preview shows the window as 8 rows of 32 characters.
 constexpr std::uint64_t kCharsPerRow = 32;
 constexpr std::uint64_t kCharsPerWindow = kGlyphCount;
@@ -66,10 +63,10 @@ std::optional<ExtractionPlace> PlaceAfterKey(std::uint16_t keyCode, bool shiftDo
             // character is shown from its start.
             to.offset = Back(fileSize, character);
             break;
-        case kKeyGrayPlus:
+        case tk::kKeyGrayPlus:
             ++to.bytesPerChar;
             break;
-        case kKeyGrayMinus:
+        case tk::kKeyGrayMinus:
             --to.bytesPerChar;
             break;
         default:

@@ -19,8 +19,6 @@ namespace korvelin {
 
 namespace {
 
-constexpr std::uint16_t kKeyF5 = 0x3F00;
-
 // The title banner's upper rows lie on the workspace's first two rows; the background starts
 // under them.
 constexpr int kBackgroundTop = 2;
@@ -65,7 +63,7 @@ bool FontWorkspace::HandleEvent(tk::Event& event) {
         event.Clear();
         return true;
     }
-    if (event.IsKey(kKeyF5)) {
+    if (event.IsKey(tk::kKeyF5)) {
         // The key goes on to the panels as well.
         document_.SetGlyphsHidden(!document_.GlyphsHidden());
     }

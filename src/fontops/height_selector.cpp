@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "dialogs/frame_glyphs.h"
+#include "dialogs/frame_row.h"
 #include "model/font_image.h"
 #include "platform/toolkit/key_codes.h"
 
@@ -71,24 +71,16 @@ bool HeightSelector::HandleMouse(tk::Event& event) {
 void HeightSelector::Draw() {
     const int width = Width();
     const std::uint8_t frame = MapColor(kFrameColor);
-    // Each frame row is the frame glyph table's left end, fill and right end of one kind of line.
-    const auto frameRow = [&](int firstEntry) {
-        tk::DrawBuffer line;
-        line.FillCells(0, FrameGlyph(firstEntry), frame, 1);
-        line.FillCells(1, FrameGlyph(firstEntry + 1), frame, width - 2);
-        line.FillCells(width - 1, FrameGlyph(firstEntry + 2), frame, 1);
-        return line;
-    };
-    WriteLine(0, 0, width, 1, frameRow(1));
+    WriteLine(0, 0, width, 1, FrameRow(kFrameTopRow, frame, width));
     for (int i = 0; i < kBarRows; ++i) {
-        tk::DrawBuffer row = frameRow(4);
+        tk::DrawBuffer row = FrameRow(kFrameMiddleRow, frame, width);
         row.FillCells(kBarLeft, BarGlyph(i, value_), MapColor(kBarColor), kBarWidth);
         if (i == 0) {
             row.PutText(kTextLeft, "8x" + std::to_string(value_), MapColor(kTextColor));
         }
         WriteLine(0, 1 + i, width, 1, row);
     }
-    WriteLine(0, 1 + kBarRows, width, 1, frameRow(7));
+    WriteLine(0, 1 + kBarRows, width, 1, FrameRow(kFrameBottomRow, frame, width));
 }
 
 tk::Palette HeightSelector::GetPalette() const {

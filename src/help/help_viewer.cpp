@@ -18,10 +18,6 @@ using namespace cp866::literals;
 
 namespace {
 
-constexpr std::uint16_t kKeyF1 = 0x3B00;
-constexpr std::uint16_t kKeyGrayPlus = 0x4E2B;
-constexpr std::uint16_t kKeyGrayMinus = 0x4A2D;
-
 // The topic list lies over the right half of the help window.
 tk::Rect TopicListBounds(tk::Rect helpWindow) {
     constexpr int kSideInset = 13;
@@ -150,15 +146,15 @@ bool HelpViewer::HandleEvent(tk::Event& event) {
         case tk::kKeyCtrlPgDn:
             ScrollTo(LineCount() - Height());
             break;
-        case kKeyGrayMinus:
+        case tk::kKeyGrayMinus:
         case tk::kKeyLeft:
             GoToEntry(currentEntry_ - 1);
             break;
-        case kKeyGrayPlus:
+        case tk::kKeyGrayPlus:
         case tk::kKeyRight:
             GoToEntry(currentEntry_ + 1);
             break;
-        case kKeyF1:
+        case tk::kKeyF1:
             ShowTopicList();
             break;
         default:

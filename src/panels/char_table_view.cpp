@@ -10,6 +10,7 @@
 #include "platform/toolkit/draw_buffer.h"
 #include "platform/toolkit/key_codes.h"
 #include "ui/commands.h"
+#include "video/adapter_operations.h"
 
 namespace korvelin {
 
@@ -24,8 +25,6 @@ constexpr int kColumns = 2 * kCodesPerRow + 1;
 constexpr std::uint8_t kLeftBar = 221;
 constexpr std::uint8_t kRightBar = 222;
 constexpr std::uint8_t kHiddenGlyph = 186;
-// Foreground bit 3 picks bank 1, where the placeholder glyph lives.
-constexpr std::uint8_t kInterfaceBankBit = 0x08;
 
 // The palette: characters have dark foregrounds (bank 0, the working font), separators bright
 // ones (bank 1, the bars). Entries 3 to 6 are the block's colours, with and without the focus.
@@ -117,7 +116,7 @@ void CharTableView::Draw() {
             }
             const std::uint8_t attr = inBlock ? blockCharAttr : charAttr;
             if (hidden) {
-                line.FillCells(2 * i + 1, kHiddenGlyph, attr | kInterfaceBankBit, 1);
+                line.FillCells(2 * i + 1, kHiddenGlyph, attr | kInterfaceFontAttributeBit, 1);
             } else {
                 line.FillCells(2 * i + 1, static_cast<std::uint8_t>(code), attr, 1);
             }

@@ -11,17 +11,6 @@ namespace korvelin {
 
 namespace {
 
-constexpr std::uint16_t kKeyCtrlRight = 0x7400;
-constexpr std::uint16_t kKeyCtrlLeft = 0x7300;
-constexpr std::uint16_t kKeyAltI = 0x1700;
-constexpr std::uint16_t kKeyAltV = 0x2F00;
-constexpr std::uint16_t kKeyAltH = 0x2300;
-constexpr std::uint16_t kKeyAltR = 0x1300;
-constexpr std::uint16_t kKeyAltT = 0x1400;
-constexpr std::uint16_t kKeyAltC = 0x2E00;
-// Space toggles whatever its scan code: the keypad and a layout may deliver it differently.
-constexpr std::uint8_t kCharSpace = 0x20;
-
 struct MarkerMove {
     std::uint16_t keyCode;
     // Where the marker goes from (x, y) in a grid `height` rows high, before wrapping.
@@ -93,25 +82,27 @@ const std::array<BlockEdit, 10> kBlockEdits = {{
      [](FontImage& font, const BlockArea& a) {
          InsertGlyphRow(font, a.first, a.count, a.height, a.row);
      }},
-    {kKeyCtrlRight,
+    {tk::kKeyCtrlRight,
      [](FontImage& font, const BlockArea& a) {
          InsertGlyphColumn(font, a.first, a.count, a.height, a.column);
      }},
-    {kKeyCtrlLeft,
+    {tk::kKeyCtrlLeft,
      [](FontImage& font, const BlockArea& a) {
          DeleteGlyphColumn(font, a.first, a.count, a.height, a.column);
      }},
-    {kKeyAltI,
+    {tk::kKeyAltI,
      [](FontImage& font, const BlockArea& a) { InvertGlyphs(font, a.first, a.count, a.height); }},
-    {kKeyAltV, [](FontImage& font,
-                  const BlockArea& a) { FlipGlyphsVertical(font, a.first, a.count, a.height); }},
-    {kKeyAltH,
+    {tk::kKeyAltV,
+     [](FontImage& font, const BlockArea& a) {
+         FlipGlyphsVertical(font, a.first, a.count, a.height);
+     }},
+    {tk::kKeyAltH,
      [](FontImage& font, const BlockArea& a) { MirrorGlyphs(font, a.first, a.count, a.height); }},
-    {kKeyAltR,
+    {tk::kKeyAltR,
      [](FontImage& font, const BlockArea& a) { RollGlyphsLeft(font, a.first, a.count, a.height); }},
-    {kKeyAltT,
+    {tk::kKeyAltT,
      [](FontImage& font, const BlockArea& a) { RollGlyphsUp(font, a.first, a.count, a.height); }},
-    {kKeyAltC,
+    {tk::kKeyAltC,
      [](FontImage& font, const BlockArea& a) { ClearBlockGlyphs(font, a.first, a.count); }},
 }};
 
@@ -134,7 +125,8 @@ bool GlyphEditorView::HandleKey(std::uint16_t keyCode, std::uint8_t charCode) {
             return true;
         }
     }
-    if (charCode == kCharSpace) {
+    // Space toggles whatever its scan code: the keypad and a layout may deliver it differently.
+    if (charCode == tk::kCharSpace) {
         TogglePixel();
         return true;
     }

@@ -30,10 +30,6 @@ constexpr std::array<std::uint8_t, 9> kPalette = {52, 53, 54, 55, 56, 57, 58, 59
 constexpr std::uint8_t kEmptyCellGlyph = 188;
 constexpr std::uint8_t kHiddenCellGlyph = 187;
 
-constexpr std::uint16_t kKeyCtrlEnter = 0x1C0A;
-constexpr std::uint8_t kCharCtrlI = 0x09;
-constexpr std::uint8_t kCharCtrlM = 0x0D;
-
 std::size_t CellIndex(int x, int y) {
     return static_cast<std::size_t>(kSampleColumns * y + x);
 }
@@ -247,7 +243,7 @@ bool SampleTextView::HandleKey(std::uint16_t keyCode) {
                 MoveSampleCursor(x - 1, y);
             }
             return true;
-        case kKeyCtrlEnter:
+        case tk::kKeyCtrlEnter:
             InsertRow(text_, y);
             return true;
         default:
@@ -263,8 +259,8 @@ bool SampleTextView::HandleCharacter(std::uint8_t character) {
         case tk::kCharCtrlY:
             DeleteRow(text_, block_.cursorY);
             return true;
-        case kCharCtrlI:
-        case kCharCtrlM:
+        case tk::kCharCtrlI:
+        case tk::kCharCtrlM:
             InsertRow(text_, block_.cursorY);
             return true;
         default:

@@ -10,6 +10,13 @@
 
 namespace korvelin {
 
+// The two character banks of the program's two-bank mode: dark foregrounds draw the working font
+// from the first, bright ones the interface font from the second.
+inline constexpr int kWorkingFontBank = 0;
+inline constexpr int kInterfaceFontBank = 1;
+// Attribute bit 3, the foreground's intensity bit, chooses between them: set, the interface font.
+inline constexpr std::uint8_t kInterfaceFontAttributeBit = 0x08;
+
 // 16 DAC registers of red, green and blue, each 0..63.
 inline constexpr int kDacBlockBytes = pc::kPaletteRegisterCount * 3;
 

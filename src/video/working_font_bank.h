@@ -11,9 +11,6 @@ namespace korvelin {
 
 class FontDocument;
 
-// The character bank the program edits; the dark foregrounds of its two-bank mode draw from it.
-inline constexpr int kWorkingFontBank = 0;
-
 // From construction to destruction every glyph the document changes reaches bank 0 of `machine`,
 // and so does the whole font when its glyphs are shown again or hidden (the candidate that the
 // extraction puts there is its own business).
