@@ -66,7 +66,7 @@ void FontDocument::ReplaceFont(const FontImage& image, CharHeight height, Docume
 void FontDocument::SetState(DocumentState state) {
     state_ = std::move(state);
     history_.SetSaved(!state_.fontModified);
-    Notify({.name = true});
+    Notify({.glyphs = std::nullopt, .name = true});
 }
 
 void FontDocument::Undo() {
@@ -86,12 +86,12 @@ void FontDocument::MoveCurrentChar(int code, bool keepAnchor) {
     if (!keepAnchor) {
         block_.anchor = block_.current;
     }
-    Notify({.block = true});
+    Notify({.glyphs = std::nullopt, .block = true});
 }
 
 void FontDocument::SelectBlock(CharSelection block) {
     block_ = block;
-    Notify({.block = true});
+    Notify({.glyphs = std::nullopt, .block = true});
 }
 
 void FontDocument::CopyBlockToBuffer() {
@@ -114,7 +114,7 @@ void FontDocument::ClipBufferRows(CharHeight height) {
 
 void FontDocument::SetGlyphsHidden(bool hidden) {
     glyphsHidden_ = hidden;
-    Notify({.glyphsShown = true});
+    Notify({.glyphs = std::nullopt, .glyphsShown = true});
 }
 
 // A listener may add or remove listeners while it is told; the ones added then hear of the next
