@@ -155,7 +155,8 @@ korvelin-font |--help convert find info
 korvelin-font f|find 
 korvelin-font c|convert 
 korvelin-font convert --to p|png psf1 psf2 
-korvelin-font convert -|--to 
+korvelin-font convert -|--font --to 
+korvelin-font convert --font |
 korvelin-font convert CY|CYR.FNT 
 korvelin-font info CYR.FNT |
 korvelin-font find -|--all --extract 
