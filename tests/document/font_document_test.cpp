@@ -116,15 +116,15 @@ TEST_F(FontDocumentTest, EachChangeIsToldOnceWithWhatItChanged) {
          [](FontDocument& d) {
              d.SetState({"SAVED.FNT", false});
          },
-         {.name = true}},
+         {.glyphs = std::nullopt, .name = true}},
         {"a move of the current character",
          [](FontDocumentTest&) {},
          [](FontDocument& d) { d.MoveCurrentChar(300, false); },
-         {.block = true}},
+         {.glyphs = std::nullopt, .block = true}},
         {"the glyphs hidden",
          [](FontDocumentTest&) {},
          [](FontDocument& d) { d.SetGlyphsHidden(true); },
-         {.glyphsShown = true}},
+         {.glyphs = std::nullopt, .glyphsShown = true}},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
