@@ -1,6 +1,6 @@
-// How long the file dialog takes to read a folder of 10,000 fonts into its list, by long names
-// and under the load dialog's list of wildcards: the time between Enter on the folder and the
-// list on the screen is this and one draw.
+// The file dialog on a folder of 10,000 fonts, by long names and under the load dialog's list of
+// wildcards: reading the folder into the list; F3 opening the dialog on it in the running editor
+// (with Esc closing it again); and a key that moves in the open list.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,13 +10,18 @@
 #include <sstream>
 #include <string>
 
+#include "app/program_main.h"
 #include "dialogs/directory_listing.h"
+#include "keyed_editor.h"
+#include "model/font_format.h"
 #include "platform/dos/dos.h"
+#include "platform/pc/machine.h"
+#include "platform/toolkit/key_codes.h"
 
 namespace {
 
 constexpr int kFileCount = 10000;
-constexpr const char* kLoadWildcards = "*.F*;*.PSF*;*.GZ";
+constexpr std::uint16_t kKeyF3 = 0x3D00;
 
 // A folder of its own under the host's temporary directory, removed at the end: a quarter of the
 // names 8.3 names, the rest long names with blanks and several dots, as a fonts folder has them.
@@ -60,11 +65,70 @@ void BM_FileListOfTenThousandFiles(benchmark::State& state) {
     dos::Dos dos(folder.Path(), {}, output);
     std::size_t shown = 0;
     for (auto _ : state) {
-        shown = korvelin::ReadDirEntries(dos, std::string("C:\\") + kLoadWildcards)->Count();
+        shown = korvelin::ReadDirEntries(dos, "C:\\" + korvelin::FontFileWildcards())->Count();
         benchmark::DoNotOptimize(shown);
     }
     state.counters["entries"] = static_cast<double>(shown);
 }
 BENCHMARK(BM_FileListOfTenThousandFiles)->Unit(benchmark::kMillisecond);
+
+// One iteration is F3, which opens the load dialog with the folder listed, and Esc, which closes
+// it: each key's whole way through the program, up to the next wait for input.
+class OpenAndCloseFrontEnd : public pc::FrontEnd {
+  public:
+    explicit OpenAndCloseFrontEnd(benchmark::State& state) : state_(state) {}
+
+    void Idle(pc::Machine& machine) override {
+        if (open_) {
+            open_ = false;
+            machine.Keys().Push(tk::kKeyEsc);
+            return;
+        }
+        if (!state_.KeepRunning()) {
+            throw pc::Halt{};
+        }
+        open_ = true;
+        machine.Keys().Push(kKeyF3);
+    }
+
+  private:
+    benchmark::State& state_;
+    bool open_ = false;
+};
+
+// The editor started in the folder (its C:), run until the front-end stops it.
+void RunEditorIn(const std::filesystem::path& folder, pc::FrontEnd& frontEnd) {
+    pc::Machine machine;
+    machine.AttachFrontEnd(&frontEnd);
+    std::ostringstream output;
+    dos::Dos dos(folder, {}, output);
+    try {
+        korvelin::ProgramMain(machine, dos);
+    } catch (const pc::Halt&) {
+    }
+    machine.AttachFrontEnd(nullptr);
+}
+
+void BM_LoadDialogOpensOnTenThousandFiles(benchmark::State& state) {
+    const FontsFolder folder;
+    OpenAndCloseFrontEnd frontEnd(state);
+    RunEditorIn(folder.Path(), frontEnd);
+}
+BENCHMARK(BM_LoadDialogOpensOnTenThousandFiles)->Unit(benchmark::kMillisecond);
+
+// With the dialog open and the list focused, Down and Up in turn.
+void BM_KeyInTheListOfTenThousandFiles(benchmark::State& state) {
+    const FontsFolder folder;
+    bool down = false;
+    bench::KeyedFrontEnd frontEnd(
+        state, {{0, kKeyF3}, {0, tk::kKeyTab}},
+        [&] {
+            down = !down;
+            return down ? tk::kKeyDown : tk::kKeyUp;
+        },
+        [] {});
+    RunEditorIn(folder.Path(), frontEnd);
+}
+BENCHMARK(BM_KeyInTheListOfTenThousandFiles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

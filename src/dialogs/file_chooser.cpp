@@ -81,8 +81,9 @@ FileChooser::FileChooser(tk::Program& program, dos::Dos& dos, std::string wildca
         std::make_unique<BoxButton>(kOkBounds, std::string(kOkTitle), CmdOk, tk::kButtonDefault));
     Insert(std::make_unique<BoxButton>(kCancelBounds, std::string(kCancelTitle), CmdCancel,
                                        tk::kButtonNormal));
+    // The list is read when the dialog's data is set, once: a folder of thousands of files is
+    // read only once when the dialog opens.
     nameLine_->Select();
-    FillFileList(wildcard_);
 }
 
 void FileChooser::SetData(tk::DataReader& in) {

@@ -47,7 +47,7 @@ class FileChooser : public AppDialog {
     // The browsed directory, a full path ending in "\".
     const std::string& Directory() const { return directory_; }
 
-    // The record's text goes into the name line and the list is read again; a text with a
+    // The record's text goes into the name line and the list is read; a text with a
     // wildcard is applied at once.
     void SetData(tk::DataReader& in) override;
     // The full path that the name line's text stands for.
