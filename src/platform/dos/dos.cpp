@@ -6,6 +6,7 @@
 
 #include "platform/dos/directory_search.h"
 #include "platform/dos/dos_impl.h"
+#include "platform/dos/long_name_resolver.h"
 #include "platform/dos/name_resolver.h"
 #include "platform/dos/path_expansion.h"
 #include "platform/dos/resolved_files.h"
@@ -169,7 +170,7 @@ Status Dos::ReplaceFile(std::string_view name, std::span<const std::uint8_t> con
 }
 
 Result<FileIdentity> Dos::Identify(std::string_view name) const {
-    Result<ResolvedName> resolved = ResolveName(impl_->drives, name);
+    Result<ResolvedLongName> resolved = ResolveLongName(impl_->drives, name);
     if (!resolved) {
         return resolved.ErrorCode();
     }

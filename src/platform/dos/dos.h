@@ -147,8 +147,8 @@ class Dos {
     // behind on failure. The faults of create, write and replace apply to it.
     Status ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
 
-    // The identity of the file that `name` reaches now, through links: FileNotFound when no
-    // regular file is there. Another program's change to the file changes it.
+    // The identity of the file that `name` (a long or an 8.3 path, as the long-name services take
+    // it) reaches now, through links: FileNotFound when no regular file is there. Another program's change to the file changes it.
     Result<FileIdentity> Identify(std::string_view name) const;
 
     // The entries of the pattern's directory whose 8.3 names match its last component ("*" and
