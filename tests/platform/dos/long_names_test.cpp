@@ -240,6 +240,19 @@ TEST_F(LongNamesTest, RenamesAndDeletesByLongNames) {
     EXPECT_FALSE(std::filesystem::exists(Start() / "My Fonts/RENAMED Font.fnt"));
 }
 
+// The identity that tells another program's change is found by long paths as by 8.3 ones; each
+// case twin is its own file.
+TEST_F(LongNamesTest, IdentifiesAFileByItsLongOrShortPath) {
+    const dos::Result<dos::FileIdentity> upper = Dos().Identify("twins\\FONT.PSF");
+    const dos::Result<dos::FileIdentity> lower = Dos().Identify("twins\\font.psf");
+    ASSERT_TRUE(upper.Ok());
+    ASSERT_TRUE(lower.Ok());
+    EXPECT_NE(upper->inode, lower->inode);
+    EXPECT_TRUE(Dos().Identify("my fonts\\My Font.fnt").Ok());
+    EXPECT_EQ(Dos().Identify("twins\\WIDE FONT.PSF").ErrorCode(), Error::FileNotFound);
+    EXPECT_EQ(Dos().Identify("My Fonts").ErrorCode(), Error::FileNotFound);
+}
+
 TEST_F(LongNamesTest, LeavesTheShortNameServicesAsTheyWere) {
     dos::SearchRecord record;
     ASSERT_TRUE(Dos().FindFirst("CO*", attr::kDirectory, record).Ok());
