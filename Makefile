@@ -13,6 +13,9 @@ PACKAGES += seabios vgabios memtest86+
 # What `make install`, `make deb` and their test use: man, desktop-file-validate, lintian, CPack's
 # dependency computation.
 PACKAGES += man-db desktop-file-utils lintian dpkg-dev file
+# The web page: Emscripten (with the acorn module its tools need), headless Chromium and Debian's
+# Python modules for the browser test.
+PACKAGES += emscripten node-acorn chromium python3-websocket python3-pil
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
@@ -21,6 +24,12 @@ SOAK_DIR := build/soak
 FUZZ_DIR := build/fuzz
 DEB_DIR := build/deb
 PREFIX ?= /usr/local
+# The web page (build/web, a static folder) and the Emscripten build that writes it.
+WEB_DIR := build/web
+WEB_BUILD_DIR := build/web-build
+WEB_PORT ?= 8000
+# Debian's emscripten finds its Node.js modules (acorn) there.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SOAK_KEYS ?= 1000000
@@ -29,7 +38,7 @@ FUZZ_S ?= 60
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test bench deps release format
+.PHONY: run test bench deps release format web serve-web
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -48,8 +57,19 @@ release: deps
 run: release
 	./$(RELEASE_DIR)/korvelin $(ARGS)
 
-test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_TESTS=ON >/dev/null
+web: deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    -DKORVELIN_WEB_DIR=$(abspath $(WEB_DIR)) >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS) --target korvelin-web
+
+serve-web: web
+	@echo "http://localhost:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
+# The test suite includes the web page in headless Chromium.
+test: deps web
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_TESTS=ON \
+	    -DKORVELIN_WEB_PAGE=$(abspath $(WEB_DIR)) >/dev/null
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 

@@ -11,6 +11,12 @@ function(korvelin_configure_target target)
                                                  -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    # Emscripten leaves C++ exceptions off unless asked when compiling and when linking; without
+    # them the program's error paths would end in an abort at run time.
+    if(EMSCRIPTEN)
+        target_compile_options(${target} PRIVATE -fexceptions)
+        target_link_options(${target} PRIVATE -fexceptions)
+    endif()
     if(KORVELIN_FUZZ)
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
     endif()

@@ -26,6 +26,7 @@ Application::Application(pc::Machine& machine, dos::Dos& dos, tk::ScreenVariable
       watch_(watch),
       modeLayer_(machine, *this),
       workingFontBank_(machine, document_),
+      hostDocument_(machine, document_),
       fontFiles_(*this, dos, document_) {
     SoftReadFont(machine, startupFont_, kWorkingFontBank, 0, kGlyphCount);
     modeLayer_.VideoStart();

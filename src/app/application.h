@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/host_document.h"
 #include "document/font_document.h"
 #include "fontops/font_load_save.h"
 #include "fontops/font_workspace.h"
@@ -70,6 +71,7 @@ class Application : private DocumentHolder, public tk::Program {
     FontImage startupFont_;
     ScreenModeLayer modeLayer_;
     WorkingFontBank workingFontBank_;
+    HostDocument hostDocument_;
     FontFiles fontFiles_;
     HelpRequests help_;
     WorkspacePanels panels_;

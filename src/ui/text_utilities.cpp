@@ -20,7 +20,9 @@ std::string DecimalInWidth(Integer value, std::uint8_t width) {
     std::array<char, 11> digits{};
     const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     (void)error;
-    return RightAligned({digits.data(), end}, width);
+    // From pointer and size: not every standard library has the constructor from two pointers.
+    return RightAligned(
+        std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())), width);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ LAYERS = {
     "platform/screen": ["platform/pc", "platform/screen"],
     "platform/sdl": ["platform/pc", "platform/dos", "platform/launch", "platform/screen",
                      "platform/sdl"],
+    "platform/web": ["platform/pc", "platform/dos", "platform/launch", "platform/screen",
+                     "platform/web"],
 }
 # The model (font image, transforms, font files) stands on DOS alone, below the toolkit, so that
 # the converter can link it without the interface.

@@ -207,4 +207,12 @@ void Dos::ClearFaults() {
     impl_->faults.Clear();
 }
 
+std::optional<std::filesystem::path> Dos::HostFileOf(std::string_view name) const {
+    Result<ResolvedName> resolved = ResolveName(impl_->drives, name);
+    if (!resolved || !resolved->entry || resolved->entry->kind != EntryKind::File) {
+        return std::nullopt;
+    }
+    return resolved->hostPath;
+}
+
 }  // namespace dos

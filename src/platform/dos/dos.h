@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -190,6 +191,10 @@ class Dos {
     // Faults stay armed until cleared; several may be armed at once.
     void InjectFault(const Fault& fault);
     void ClearFaults();
+
+    // The host file that the DOS name of an existing file reaches, for a front-end that hands the
+    // file to its host (a web page offers it for download); nothing for a name that reaches none.
+    std::optional<std::filesystem::path> HostFileOf(std::string_view name) const;
 
   private:
     struct Impl;

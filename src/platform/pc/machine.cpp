@@ -76,4 +76,10 @@ bool Machine::InstallHostConsoleFont(std::span<const std::uint8_t> slots) {
     return frontEnd_ != nullptr && frontEnd_->InstallHostConsoleFont(slots);
 }
 
+void Machine::DocumentChanged(std::string_view dosFileName, bool unsaved) {
+    if (frontEnd_ != nullptr) {
+        frontEnd_->DocumentChanged(dosFileName, unsaved);
+    }
+}
+
 }  // namespace pc

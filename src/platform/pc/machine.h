@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "platform/pc/keyboard.h"
@@ -36,6 +37,13 @@ class FrontEnd {
     virtual bool InstallHostConsoleFont(std::span<const std::uint8_t> slots) {
         (void)slots;
         return false;
+    }
+    // The program's document changed: the DOS name of the file it was loaded from or last saved
+    // to ("" for none), and whether it holds changes that no file has. A host that hands the file
+    // over or asks before it closes (a web page) keeps them.
+    virtual void DocumentChanged(std::string_view dosFileName, bool unsaved) {
+        (void)dosFileName;
+        (void)unsaved;
     }
 };
 
@@ -81,6 +89,7 @@ class Machine {
 
     bool AdapterOutlivesProgram() const;
     bool InstallHostConsoleFont(std::span<const std::uint8_t> slots);
+    void DocumentChanged(std::string_view dosFileName, bool unsaved);
 
   private:
     void PowerOn(const StartState& start);

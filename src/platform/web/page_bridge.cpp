@@ -1,0 +1,105 @@
+#include "platform/web/page_bridge.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <vector>
+
+namespace webfe {
+
+namespace {
+
+// Limits for the two texts of a key event; KeyboardEvent names are short.
+constexpr int kCodeCapacity = 64;
+constexpr int kKeyCapacity = 64;
+
+// clang-format off
+// Returns 0 when no key is waiting, else 1 plus the bits of PageKeyBits.
+EM_JS(int, korvelin_take_key, (char* code, int codeSize, char* key, int keySize), {
+    return Module.korvelinPage.takeKey(code, codeSize, key, keySize);
+});
+
+EM_ASYNC_JS(void, korvelin_wait, (int milliseconds), {
+    await Module.korvelinPage.waitForKey(milliseconds);
+});
+
+EM_JS(void, korvelin_show, (const std::uint8_t* rgba, int width, int height, const int* areas,
+                            int count), {
+    Module.korvelinPage.show(rgba, width, height, areas, count);
+});
+
+EM_JS(void, korvelin_program_keys, (const char* codes), {
+    Module.korvelinPage.setProgramKeys(UTF8ToString(codes));
+});
+
+EM_JS(void, korvelin_document, (const char* path, int unsaved), {
+    Module.korvelinPage.setDocument(UTF8ToString(path), unsaved !== 0);
+});
+
+EM_JS(void, korvelin_ended, (int exitCode), {
+    Module.korvelinPage.programEnded(exitCode);
+});
+// clang-format on
+
+// What korvelin_take_key returns above its lowest bit, which says that a key came.
+enum PageKeyBits : int {
+    kDown = 1 << 1,
+    kRepeat = 1 << 2,
+    kLeftShift = 1 << 3,
+    kRightShift = 1 << 4,
+    kCtrl = 1 << 5,
+    kAlt = 1 << 6,
+    kNumLock = 1 << 7,
+};
+
+}  // namespace
+
+std::optional<PageKey> TakePageKey() {
+    std::array<char, kCodeCapacity> code{};
+    std::array<char, kKeyCapacity> key{};
+    const int bits = korvelin_take_key(code.data(), kCodeCapacity, key.data(), kKeyCapacity);
+    if ((bits & 1) == 0) {
+        return std::nullopt;
+    }
+    return PageKey{.down = (bits & kDown) != 0,
+                   .repeat = (bits & kRepeat) != 0,
+                   .modifiers = {.leftShift = (bits & kLeftShift) != 0,
+                                 .rightShift = (bits & kRightShift) != 0,
+                                 .ctrl = (bits & kCtrl) != 0,
+                                 .alt = (bits & kAlt) != 0,
+                                 .numLock = (bits & kNumLock) != 0},
+                   .code = code.data(),
+                   .key = key.data()};
+}
+
+void WaitForPage(int milliseconds) {
+    korvelin_wait(milliseconds);
+}
+
+double PageMilliseconds() {
+    return emscripten_get_now();
+}
+
+void ShowPicture(std::span<const std::uint8_t> rgba, int width, int height,
+                 std::span<const screen::Rect> areas) {
+    std::vector<int> corners;
+    corners.reserve(areas.size() * 4);
+    for (const screen::Rect& area : areas) {
+        corners.insert(corners.end(), {area.x, area.y, area.width, area.height});
+    }
+    korvelin_show(rgba.data(), width, height, corners.data(), static_cast<int>(areas.size()));
+}
+
+void TellProgramKeys(const std::string& codes) {
+    korvelin_program_keys(codes.c_str());
+}
+
+void TellDocument(const std::string& path, bool unsaved) {
+    korvelin_document(path.c_str(), unsaved ? 1 : 0);
+}
+
+void TellProgramEnded(int exitCode) {
+    korvelin_ended(exitCode);
+}
+
+}  // namespace webfe

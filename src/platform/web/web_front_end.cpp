@@ -1,0 +1,113 @@
+#include "platform/web/web_front_end.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/launch/run_program.h"
+#include "platform/screen/blink_clock.h"
+#include "platform/web/page_bridge.h"
+#include "platform/web/web_keys.h"
+
+namespace webfe {
+
+namespace {
+
+constexpr std::uint8_t kOpaque = 0xFF;
+
+// The areas of the frame's red, green and blue copied into the picture as the canvas takes it.
+void CopyAreas(const pc::RgbImage& frame, std::span<const screen::Rect> areas,
+               std::vector<std::uint8_t>& rgba) {
+    rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4, kOpaque);
+    for (const screen::Rect& area : areas) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * frame.width;
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const std::size_t dot = row + x;
+                rgba[dot * 4] = frame.pixels[dot * 3];
+                rgba[dot * 4 + 1] = frame.pixels[dot * 3 + 1];
+                rgba[dot * 4 + 2] = frame.pixels[dot * 3 + 2];
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int RunInPage(int argc, char** argv, const char* directory, const platform::ProgramEntry& entry) {
+    WebFrontEnd frontEnd;
+    pc::Machine machine;
+    machine.AttachFrontEnd(&frontEnd);
+    // The page's files are all there is: Z: is C: too.
+    dos::Dos dos(directory, std::vector<std::string>(argv + 1, argv + argc), std::cout, directory);
+    frontEnd.AttachDos(&dos);
+    const platform::ProgramEnd end = platform::RunProgram(entry, machine, dos);
+    TellProgramEnded(end.exitCode);
+    return end.exitCode;
+}
+
+WebFrontEnd::WebFrontEnd() : startedAt_(PageMilliseconds()) {
+    TellProgramKeys(ProgramKeyCodes());
+}
+
+void WebFrontEnd::Idle(pc::Machine& machine) {
+    Draw(machine.Vga());
+    keyboard_.TakeTurn(
+        machine, [this](screen::KeyEvent& event, bool wait) { return NextKeyEvent(event, wait); });
+}
+
+// The canvas shows what is drawn once the program waits; a notice drawn here is seen when the
+// page next gets to paint.
+void WebFrontEnd::Present(pc::Machine& machine) {
+    Draw(machine.Vga());
+}
+
+void WebFrontEnd::DocumentChanged(std::string_view dosFileName, bool unsaved) {
+    std::optional<std::filesystem::path> file;
+    if (!dosFileName.empty() && dos_ != nullptr) {
+        file = dos_->HostFileOf(dosFileName);
+    }
+    TellDocument(file ? file->string() : std::string(), unsaved);
+}
+
+double WebFrontEnd::Elapsed() const {
+    return PageMilliseconds() - startedAt_;
+}
+
+void WebFrontEnd::Draw(const pc::VgaAdapter& vga) {
+    const auto now = static_cast<std::uint64_t>(Elapsed());
+    const std::vector<screen::Rect> changed = frame_.Update(vga, screen::BlinkPhaseAt(now));
+    if (changed.empty()) {
+        return;
+    }
+    const pc::RgbImage& image = frame_.Image();
+    CopyAreas(image, changed, rgba_);
+    ShowPicture(rgba_, image.width, image.height, changed);
+}
+
+bool WebFrontEnd::NextKeyEvent(screen::KeyEvent& event, bool wait) {
+    TakePageKeys();
+    if (keys_.empty() && wait) {
+        const auto now = static_cast<std::uint64_t>(Elapsed());
+        WaitForPage(static_cast<int>(screen::NextBlinkChangeAt(now) - now));
+        TakePageKeys();
+    }
+    if (keys_.empty()) {
+        return false;
+    }
+    event = std::move(keys_.front());
+    keys_.pop_front();
+    return true;
+}
+
+void WebFrontEnd::TakePageKeys() {
+    while (const std::optional<PageKey> key = TakePageKey()) {
+        for (screen::KeyEvent& event : KeyEventsOf(*key)) {
+            keys_.push_back(std::move(event));
+        }
+    }
+}
+
+}  // namespace webfe
