@@ -4,7 +4,8 @@
 Loads the page from the same server `make serve-web` runs, types key sequences, and compares the
 canvas with the picture `korvelin-drive --png` writes for the same keys and the same files,
 pixel for pixel. Also: a font put in through "Open font" loads, a saved font downloads with the
-bytes the program wrote, and an idle page draws nothing. Prints the page's figures: sizes, gzipped
+bytes the program wrote, leaving asks only with a modified font, a PNG sheet loads, and an idle
+page draws nothing. Prints the page's figures: sizes, gzipped
 sizes, the time from navigation to the first frame, and the median cost of a key.
 
 usage: page_test.py PAGE_DIR KORVELIN_DRIVE
@@ -262,18 +263,39 @@ def check_pictures(page, drive, work):
         print(f"ok: {what}")
 
 
+def open_font(page, path):
+    """Chooses the file with "Open font" and waits for the editor on it."""
+    page.open()
+    document = page.devtools.call("DOM.getDocument")
+    node = page.devtools.call("DOM.querySelector", nodeId=document["root"]["nodeId"],
+                              selector="#open")
+    page.devtools.evaluate("window.korvelinLeft = true")
+    page.devtools.call("DOM.setFileInputFiles", files=[str(path)], nodeId=node["nodeId"])
+    page.settle()
+    if page.devtools.evaluate("location.search") != "?" + path.name:
+        raise AssertionError(f"the page did not start on {path.name}")
+
+
+def check_png_sheet(page, drive, work):
+    """The web build reads PNG sheets as the native one does."""
+    made = Path(tempfile.mkdtemp(dir=work))
+    page.open()
+    (made / "source.fnt").write_bytes(page.read_file("/c/VGA8X14.FNT"))
+    subprocess.run([str(Path(drive).parent / "korvelin-font"), "convert", "source.fnt",
+                    "sheet.png"], cwd=made, check=True, stdout=subprocess.DEVNULL, timeout=60)
+    directory = Path(tempfile.mkdtemp(dir=work))
+    shutil.copy(made / "sheet.png", directory)
+    open_font(page, directory / "sheet.png")
+    expect_same_picture(page, drive_picture(drive, directory, "", ["sheet.png"]), "a PNG sheet")
+    print("ok: a PNG sheet loads")
+
+
 def check_upload_and_download(page, drive, work):
     directory = Path(tempfile.mkdtemp(dir=work))
     font = bytes((code * 7 + row) & 0xFF for code in range(256) for row in range(14))
     upload = directory / "my-test-font.fnt"
     upload.write_bytes(font)
-    page.open()
-    document = page.devtools.call("DOM.getDocument")
-    node = page.devtools.call("DOM.querySelector", nodeId=document["root"]["nodeId"],
-                              selector="#open")
-    page.devtools.call("DOM.setFileInputFiles", files=[str(upload)], nodeId=node["nodeId"])
-    page.devtools.wait_for("location.search === '?my-test-font.fnt'", "the page to load the font")
-    page.settle()
+    open_font(page, upload)
     expected_dir = Path(tempfile.mkdtemp(dir=work))
     shutil.copy(upload, expected_dir)
     edit = "Enter Space Right Space F2"
@@ -359,6 +381,7 @@ def main():
         check_pictures(page, drive, work)
         check_upload_and_download(page, drive, work)
         check_leave_question(page)
+        check_png_sheet(page, drive, work)
         check_idle(page)
         print_figures(page, page_dir)
     finally:
