@@ -12,6 +12,8 @@ namespace {
 // Limits for the two texts of a key event; KeyboardEvent names are short.
 constexpr int kCodeCapacity = 64;
 constexpr int kKeyCapacity = 64;
+// What korvelin_wait takes for a wait that only a key ends.
+constexpr int kNoTimeLimit = -1;
 
 // clang-format off
 // Returns 0 when no key is waiting, else 1 plus the bits of PageKeyBits.
@@ -72,8 +74,8 @@ std::optional<PageKey> TakePageKey() {
                    .key = key.data()};
 }
 
-void WaitForPage(int milliseconds) {
-    korvelin_wait(milliseconds);
+void WaitForPage(std::optional<int> milliseconds) {
+    korvelin_wait(milliseconds.value_or(kNoTimeLimit));
 }
 
 double PageMilliseconds() {

@@ -24,8 +24,9 @@ struct PageKey {
 // The oldest key the page holds, taken from it; nothing when none is waiting.
 std::optional<PageKey> TakePageKey();
 
-// Suspends the program (the page runs on) until a key arrives or `milliseconds` have passed.
-void WaitForPage(int milliseconds);
+// Suspends the program (the page runs on) until a key arrives or `milliseconds` have passed;
+// without a time, until a key arrives.
+void WaitForPage(std::optional<int> milliseconds);
 
 // Milliseconds since the page started, as a monotonic clock.
 double PageMilliseconds();

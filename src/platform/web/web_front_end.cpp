@@ -79,6 +79,7 @@ double WebFrontEnd::Elapsed() const {
 void WebFrontEnd::Draw(const pc::VgaAdapter& vga) {
     const auto now = static_cast<std::uint64_t>(Elapsed());
     const std::vector<screen::Rect> changed = frame_.Update(vga, screen::BlinkPhaseAt(now));
+    blinkTimer_.Follow(vga);
     if (changed.empty()) {
         return;
     }
@@ -90,8 +91,9 @@ void WebFrontEnd::Draw(const pc::VgaAdapter& vga) {
 bool WebFrontEnd::NextKeyEvent(screen::KeyEvent& event, bool wait) {
     TakePageKeys();
     if (keys_.empty() && wait) {
-        const auto now = static_cast<std::uint64_t>(Elapsed());
-        WaitForPage(static_cast<int>(screen::NextBlinkChangeAt(now) - now));
+        const std::optional<std::uint64_t> blink =
+            blinkTimer_.WaitFrom(static_cast<std::uint64_t>(Elapsed()));
+        WaitForPage(blink ? std::optional<int>(static_cast<int>(*blink)) : std::nullopt);
         TakePageKeys();
     }
     if (keys_.empty()) {

@@ -10,6 +10,7 @@
 #include "platform/launch/program_entry.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/renderer.h"
+#include "platform/screen/blink_timer.h"
 #include "platform/screen/key_event.h"
 #include "platform/screen/keyboard_feed.h"
 #include "platform/screen/screen_frame.h"
@@ -20,8 +21,8 @@ namespace webfe {
 // parameters; returns the program's exit code and tells the page that the program ended.
 int RunInPage(int argc, char** argv, const char* directory, const platform::ProgramEntry& entry);
 
-// The program's waits for input suspend it until the page has a key for it or the blink phase
-// changes, so that the page never blocks and an idle page only wakes for the blink.
+// The program's waits for input suspend it until the page has a key for it or what blinks on the
+// screen changes, so that the page never blocks and an idle page wakes only for a blink.
 class WebFrontEnd final : public pc::FrontEnd {
   public:
     WebFrontEnd();
@@ -37,7 +38,7 @@ class WebFrontEnd final : public pc::FrontEnd {
   private:
     double Elapsed() const;
     void Draw(const pc::VgaAdapter& vga);
-    // The next key event for the keyboard feed: waited for, when asked, until the blink changes.
+    // The next key event for the keyboard feed: waited for, when asked, until what blinks changes.
     bool NextKeyEvent(screen::KeyEvent& event, bool wait);
     void TakePageKeys();
 
@@ -45,6 +46,7 @@ class WebFrontEnd final : public pc::FrontEnd {
     double startedAt_ = 0;
     screen::KeyboardFeed keyboard_;
     screen::ScreenFrame frame_;
+    screen::BlinkTimer blinkTimer_;
     std::vector<std::uint8_t> rgba_;
     std::deque<screen::KeyEvent> keys_;
 };

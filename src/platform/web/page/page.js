@@ -166,13 +166,14 @@ Module.korvelinPage = (function () {
         save();
       }
       if (keys.length > 0) return Promise.resolve();
+      // A negative time: nothing on the screen blinks, and only a key ends the wait.
       return new Promise((resolve) => {
-        const timer = setTimeout(() => {
+        const timer = milliseconds < 0 ? null : setTimeout(() => {
           wake = null;
           resolve();
         }, milliseconds);
         wake = () => {
-          clearTimeout(timer);
+          if (timer !== null) clearTimeout(timer);
           resolve();
         };
       });
