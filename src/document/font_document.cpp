@@ -122,7 +122,7 @@ void FontDocument::SetGlyphsHidden(bool hidden) {
 void FontDocument::Notify(const DocumentChange& change) {
     const std::vector<DocumentListener*> listeners = listeners_;
     for (DocumentListener* listener : listeners) {
-        if (std::ranges::find(listeners_, listener) != listeners_.end()) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
             listener->DocumentChanged(change);
         }
     }
