@@ -48,6 +48,15 @@ MODIFIER_KEYS = {"Alt": ("AltLeft", "Alt", 18, 1), "Ctrl": ("ControlLeft", "Cont
                  "Shift": ("ShiftLeft", "Shift", 16, 8)}
 
 
+# What the DevTools server answers when the page it asked went away under the call: a navigation
+# (after the leave question, for instance) was under way.
+SERVER_ERROR = -32000
+
+
+class NavigationUnderWay(RuntimeError):
+    pass
+
+
 def key_of(name):
     """(code, key, keyCode) of a key name, a letter or a digit."""
     if name in NAMED_KEYS:
@@ -94,6 +103,8 @@ class DevTools:
         while True:
             message = json.loads(self.socket.recv())
             if message.get("id") == self.next_id:
+                if "error" in message and message["error"].get("code") == SERVER_ERROR:
+                    raise NavigationUnderWay(f"{method}: {message['error']}")
                 if "error" in message:
                     raise RuntimeError(f"{method}: {message['error']}")
                 return message.get("result", {})
@@ -118,7 +129,10 @@ class DevTools:
     def wait_for(self, expression, what, timeout=SETTLE_TIMEOUT_S):
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except NavigationUnderWay:
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:
