@@ -5,9 +5,9 @@ The text is UTF-8. `topics.txt` lists the topic list in its order: one topic fil
 "-" for a separator line of the list; "#" starts a comment. A topic file starts with
 
     @title THE TITLE IN UPPER CASE
-    @context 1001
+    @context HcCharTable 1001
 
-and goes on with its lines as the help window shows them. Markup in the text:
+(the name is optional) and goes on with its lines as the help window shows them. Markup in the text:
 
     ~           switches between the normal and the highlighted colour (a line with an odd
                 number of marks stays highlighted to its end, as in listings)
@@ -28,9 +28,14 @@ topic, title, number of contexts, the context, separator flag). Integers are lit
 A line is encoded with its runs packed: 02h-1Eh stand for that many blanks, 1Fh c n for n copies
 of c, and 01h c for a character below 20h.
 
+The named contexts become the program's help-context constants, so that each number is written
+once: with HEADER.h given, it gets `inline constexpr std::uint16_t NAME = NUMBER;` for each name
+of a topic and of `contexts.txt` (optional; "NAME NUMBER" a line, "#" starts a comment), which
+names the contexts that have no topic of their own.
+
 Any text that breaks these rules is refused with its file and line, and nothing is written.
 
-Usage: gen_help_block.py TEXT_DIR OUTPUT.cpp
+Usage: gen_help_block.py TEXT_DIR OUTPUT.cpp [HEADER.h]
 """
 
 import os
@@ -139,7 +144,7 @@ def read_topic(path):
         source = f.read().split("\n")
     if source and source[-1] == "":
         source.pop()
-    title = context = None
+    title = context = name = None
     lines = []  # (source line number, stored bytes)
     picture = None
     ended_at = None
@@ -165,12 +170,10 @@ def read_topic(path):
             if not 0 < len(title) <= 255:
                 raise TextError(path, number, "a title holds 1 to 255 characters")
         elif text.startswith("@context "):
-            try:
-                context = int(text[len("@context "):])
-            except ValueError:
-                raise TextError(path, number, "the context is not a number")
-            if not 0 < context < 0x10000:
-                raise TextError(path, number, "the context lies outside 1..65535")
+            words = text[len("@context "):].split()
+            if len(words) == 2:
+                name = read_name(path, number, words[0])
+            context = read_context(path, number, words[-1])
         elif text == "@rule":
             lines.append((number, RULE_LINE))
         elif text == "@end":
@@ -198,7 +201,45 @@ def read_topic(path):
     for number, stored in lines:
         if len(stored) > 255:
             raise TextError(path, number, "the line takes more than 255 bytes")
-    return title, context, [stored for _, stored in lines]
+    return title, context, [stored for _, stored in lines], name
+
+
+def read_name(path, number, word):
+    if not (word.startswith("Hc") and word.isidentifier()):
+        raise TextError(path, number, f"{word} is no name of a help context (Hc...)")
+    return word
+
+
+def read_context(path, number, word):
+    try:
+        context = int(word)
+    except ValueError:
+        raise TextError(path, number, "the context is not a number")
+    if not 0 < context < 0x10000:
+        raise TextError(path, number, "the context lies outside 1..65535")
+    return context
+
+
+def read_named_contexts(text_dir, entries):
+    """Every named context: those of the topics, then those of contexts.txt."""
+    named = [(entry[3], entry[1], None, 0) for entry in entries if entry and entry[3]]
+    path = os.path.join(text_dir, "contexts.txt")
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as f:
+            for number, raw in enumerate(f, 1):
+                words = raw.split("#", 1)[0].split()
+                if not words:
+                    continue
+                if len(words) != 2:
+                    raise TextError(path, number, "a line holds a name and a context")
+                named.append((read_name(path, number, words[0]),
+                              read_context(path, number, words[1]), path, number))
+    seen = {}
+    for name, context, path, number in named:
+        if name in seen:
+            raise TextError(path or text_dir, number, f"{name} is named twice")
+        seen[name] = context
+    return sorted(seen.items(), key=lambda item: item[1])
 
 
 def read_index(text_dir):
@@ -237,7 +278,7 @@ def topic_record(lines):
 def entry_record(position, entry):
     if entry is None:
         return struct.pack("<HiBHB", TYPE_ENTRY, 0, 0, 0, 1)
-    title, context, _ = entry
+    title, context = entry[0], entry[1]
     return (struct.pack("<Hi", TYPE_ENTRY, position) + bytes([len(title)]) + title +
             struct.pack("<HHB", 1, context, 0))
 
@@ -289,14 +330,36 @@ def write_source(path, block):
         f.write("\n".join(lines))
 
 
+def write_contexts(path, named):
+    lines = [
+        "// The help contexts: generated by tools/gen_help_block.py (do not edit) from the help",
+        "// text in src/help/text, where each number is written once.",
+        "#pragma once",
+        "",
+        "#include <cstdint>",
+        "",
+        "namespace korvelin {",
+        "",
+    ]
+    lines += [f"inline constexpr std::uint16_t {name} = {context};" for name, context in named]
+    lines += ["", "}  // namespace korvelin", ""]
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: gen_help_block.py TEXT_DIR OUTPUT.cpp")
+    if len(sys.argv) not in (3, 4):
+        sys.exit("usage: gen_help_block.py TEXT_DIR OUTPUT.cpp [HEADER.h]")
     try:
-        block = build_block(read_index(sys.argv[1]))
+        entries = read_index(sys.argv[1])
+        block = build_block(entries)
+        named = read_named_contexts(sys.argv[1], entries)
     except TextError as error:
         sys.exit(str(error))
     write_source(sys.argv[2], block)
+    if len(sys.argv) == 4:
+        write_contexts(sys.argv[3], named)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+// Help contexts, which the status line and the help text are keyed by: generated from the help
+// text, where each is written once.
+#include "ui/help_contexts.h"
+
 #include "platform/toolkit/commands.h"
 
 namespace korvelin {
@@ -44,19 +48,5 @@ inline constexpr std::uint16_t CmdShiftPressed = 1000;
 inline constexpr std::uint16_t CmdShiftReleased = 1001;
 inline constexpr std::uint16_t CmdNextChar = 1003;
 inline constexpr std::uint16_t CmdPrevChar = 1004;
-
-// Help contexts: the status line and the help text are keyed by them.
-inline constexpr std::uint16_t HcDialogDefault = 998;
-inline constexpr std::uint16_t HcMessageBox = 999;
-inline constexpr std::uint16_t HcCharTable = 1001;
-inline constexpr std::uint16_t HcGlyphEditor = 1002;
-inline constexpr std::uint16_t HcSampleText = 1003;
-inline constexpr std::uint16_t HcFontSizeDialog = 1011;
-inline constexpr std::uint16_t HcExtractDialog = 1012;
-inline constexpr std::uint16_t HcFileDialog = 1013;
-inline constexpr std::uint16_t HcExportDialog = 1014;
-inline constexpr std::uint16_t HcOverlayDialog = 1015;
-inline constexpr std::uint16_t HcHelpWindow = 1972;
-inline constexpr std::uint16_t HcHelpTopics = 1973;
 
 }  // namespace korvelin

@@ -81,5 +81,36 @@ TEST(GenHelpBlockTest, AListNamingAMissingTopicIsRefused) {
         << result.standardError;
 }
 
+// The contexts named in the topics and in contexts.txt become the header of help contexts, in the
+// order of their numbers; a name given twice is refused.
+TEST(GenHelpBlockTest, NamedContextsBecomeTheHeaderOfHelpContexts) {
+    const TempDir dir;
+    dir.WriteFile("text/topics.txt", "topic.txt\n");
+    dir.WriteFile("text/topic.txt", "@title ТЕМА\n@context HcTopic 1001\n" + kTail);
+    dir.WriteFile("text/contexts.txt", "# without a topic\nHcWindow 1972\nHcDefault 998\n");
+    const std::filesystem::path script = testsupport::SourceDirectory() / "tools/gen_help_block.py";
+    const std::vector<std::string> arguments = {script.string(), "text", "out/block.cpp",
+                                                "out/ui/help_contexts.h"};
+    std::vector<std::string> command = {"python3"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    testsupport::ProcessResult result =
+        testsupport::RunProcess("/usr/bin/env", command, dir.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    const std::string header = dir.ReadFile("out/ui/help_contexts.h");
+    const std::size_t first = header.find("inline constexpr std::uint16_t HcDefault = 998;");
+    const std::size_t second = header.find("inline constexpr std::uint16_t HcTopic = 1001;");
+    const std::size_t third = header.find("inline constexpr std::uint16_t HcWindow = 1972;");
+    ASSERT_NE(first, std::string::npos) << header;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_NE(third, std::string::npos) << header;
+
+    dir.WriteFile("text/contexts.txt", "HcTopic 1002\n");
+    result = testsupport::RunProcess("/usr/bin/env", command, dir.Path());
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.standardError.find("HcTopic is named twice"), std::string::npos)
+        << result.standardError;
+}
+
 }  // namespace
 }  // namespace korvelin
