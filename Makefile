@@ -6,7 +6,7 @@
 # Debian package and checks it with lintian.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
-            libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps xterm python3 \
+            libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils xterm python3 \
             console-data kbd bdf2psf xfonts-utils
 # Firmware whose fonts the font scanner's tests look for.
 PACKAGES += seabios vgabios memtest86+

@@ -39,11 +39,17 @@ wait_for() {
     return 1
 }
 
-# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide. It keeps
+# its keyboard layout when its last client leaves (-noreset), so the layout set here holds.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
+
+# The Russian layout puts the Cyrillic letters on keys of their own for the whole run. Without it
+# xdotool binds each letter to a spare key and unbinds it right after the key's release, and a
+# window slow to read its events would find that key bound to nothing.
+setxkbmap -layout ru || fail "the Russian keyboard layout cannot be set"
 
 # The system libraries that SDL loads (X11, D-Bus) keep some allocations to the end of the process.
 export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -99,8 +105,7 @@ xdotool windowunmap --sync "$window" windowmap --sync "$window" ||
     fail "the window cannot be unmapped and mapped"
 wait_for 100 shot_passes || fail "the window mapped anew is wrong: $(cat "$work/shot.txt")"
 
-# Cyrillic letters as a Russian layout types them (xdotool maps their key symbols to spare keys)
-# reach the sample text; the picture must be that of the typed text, not of the text before.
+# Cyrillic letters typed on the Russian layout reach the sample text; the picture must be that of the typed text, not of the text before.
 "$KORVELIN_DRIVE" --keys 'Alt+3 "жжжЖЖЁёяЯ"' --png "$work/expected.png" ||
     fail "korvelin-drive could not show the typed text"
 xdotool windowfocus --sync "$window" key alt+3 || fail "xdotool could not send a key"
