@@ -42,9 +42,9 @@ void TakeCandidate(dos::Dos& dos, FontDocument& document, const ExtractRecord& t
     // The mark goes in front of a name that is already short, so the name keeps all its letters
     // and is never mistaken for a path.
     std::string name = kExtractedMark + ShortFileName(dos, taken.name);
-    document.ReplaceFont(*taken.candidate, taken.bytesPerChar, {std::move(name), true});
+    document.ReplaceFont(*taken.candidate, taken.height, {std::move(name), true});
     // Glyphs carried in the internal buffer keep no rows that the new height would hide.
-    document.ClipBufferRows(taken.bytesPerChar);
+    document.ClipBufferRows(taken.height);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void ExtractFont(tk::Program& program, dos::Dos& dos, FontDocument& document, Fo
     }
     std::unique_ptr<AppDialog> dialog = MakeExtractionDialog(program.GetMachine(), dos);
     tk::DataRecord record(
-        ExtractRecord{source, nullptr, static_cast<std::uint16_t>(document.Height())});
+        ExtractRecord{source, nullptr, static_cast<std::uint16_t>(document.Height()), 0});
     // Bank 0 holds the candidate while the dialog is open, so the panels that draw from it show
     // placeholders.
     document.SetGlyphsHidden(true);

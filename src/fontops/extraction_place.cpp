@@ -9,6 +9,9 @@ namespace korvelin {
 
 namespace {
 
+// Fonts of 16 rows kept in cells of 32 bytes: the cell size past 16.
+constexpr int kWideCell = 32;
+
 // The preview shows the window as 8 rows of 32 characters.
 constexpr std::uint64_t kCharsPerRow = 32;
 constexpr std::uint64_t kCharsPerWindow = kGlyphCount;
@@ -25,9 +28,15 @@ std::uint64_t Back(std::uint64_t offset, std::uint64_t step) {
 
 }  // namespace
 
+int ExtractionPlace::Rows() const {
+    return std::min(bytesPerChar, kMaxCharHeight);
+}
+
 ExtractionPlace ClampedPlace(ExtractionPlace wanted, std::uint64_t fileSize) {
-    return {std::min(wanted.offset, fileSize),
-            std::clamp(wanted.bytesPerChar, kMinCharHeight, kMaxCharHeight)};
+    const int bytesPerChar = wanted.bytesPerChar > kMaxCharHeight
+                                 ? kWideCell
+                                 : std::max(wanted.bytesPerChar, kMinCharHeight);
+    return {std::min(wanted.offset, fileSize), bytesPerChar};
 }
 
 std::optional<ExtractionPlace> PlaceAfterKey(std::uint16_t keyCode, bool shiftDown,
@@ -64,10 +73,12 @@ std::optional<ExtractionPlace> PlaceAfterKey(std::uint16_t keyCode, bool shiftDo
             to.offset = Back(fileSize, character);
             break;
         case tk::kKeyGrayPlus:
-            ++to.bytesPerChar;
+            to.bytesPerChar =
+                from.bytesPerChar == kMaxCharHeight ? kWideCell : from.bytesPerChar + 1;
             break;
         case tk::kKeyGrayMinus:
-            --to.bytesPerChar;
+            to.bytesPerChar =
+                from.bytesPerChar == kWideCell ? kMaxCharHeight : from.bytesPerChar - 1;
             break;
         default:
             return std::nullopt;

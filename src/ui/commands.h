@@ -44,6 +44,9 @@ inline constexpr std::uint16_t CmdExtractFont = 121;
 // Undo and redo of the working font's changes.
 inline constexpr std::uint16_t CmdUndo = 122;
 inline constexpr std::uint16_t CmdRedo = 123;
+// The extraction's font scan, sent by the window to itself when it first reaches the screen, so
+// that the scan runs from the dialog's event loop.
+inline constexpr std::uint16_t CmdScanFile = 124;
 inline constexpr std::uint16_t CmdShiftPressed = 1000;
 inline constexpr std::uint16_t CmdShiftReleased = 1001;
 inline constexpr std::uint16_t CmdNextChar = 1003;

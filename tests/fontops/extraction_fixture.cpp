@@ -37,8 +37,10 @@ void WriteSparseSource(const std::filesystem::path& path, std::uint64_t size, st
 std::string WindowBank(std::uint64_t size, std::uint64_t offset, int bytesPerChar,
                        std::uint64_t firstStored) {
     std::string bank(8192, '\0');
+    // Cells of 32 bytes give 16 rows.
+    const int rows = std::min(bytesPerChar, 16);
     for (std::uint64_t code = 0; code < 256; ++code) {
-        for (int row = 0; row < bytesPerChar; ++row) {
+        for (int row = 0; row < rows; ++row) {
             const std::uint64_t position = offset +
                                            code * static_cast<std::uint64_t>(bytesPerChar) +
                                            static_cast<std::uint64_t>(row);

@@ -34,7 +34,8 @@ void WriteSparseSource(const std::filesystem::path& path, std::uint64_t size, st
 
 // The bank a window at `offset` with `bytesPerChar` gives over a file of `size` bytes whose byte
 // at each position is `byteAt` (zero before `firstStored`): character i holds the file's bytes
-// from offset + i * bytesPerChar on, zero past the file's end, and zero rows from bytesPerChar on.
+// from offset + i * bytesPerChar on, zero past the file's end, and zero rows from bytesPerChar on
+// (of 32-byte cells, the first 16 rows).
 std::string WindowBank(std::uint64_t size, std::uint64_t offset, int bytesPerChar,
                        std::uint64_t firstStored = 0);
 

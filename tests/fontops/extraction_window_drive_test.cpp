@@ -54,11 +54,16 @@ TEST(ExtractionWindowTest, OpensAtTheStartWithTheFontsHeight) {
     EXPECT_EQ(result.Text(kNameRow, kViewLeft, kViewWidth), std::string(13, ' ') + "DATA.BIN");
     EXPECT_EQ(result.Attrs(kNameRow, kViewLeft, kViewWidth),
               std::string(13, kLabelAttribute) + std::string(8, kValueAttribute));
-    for (const int row : {kTopLineRow, kBottomLineRow}) {
-        EXPECT_EQ(result.Text(row, kViewLeft, kViewWidth), std::string(kViewWidth, kLineGlyph));
-        EXPECT_EQ(result.Attrs(row, kViewLeft, kViewWidth),
-                  std::string(kViewWidth, kLabelAttribute));
-    }
+    EXPECT_EQ(result.Text(kTopLineRow, kViewLeft, kViewWidth), std::string(kViewWidth, kLineGlyph));
+    EXPECT_EQ(result.Attrs(kTopLineRow, kViewLeft, kViewWidth),
+              std::string(kViewWidth, kLabelAttribute));
+    // The bottom line tells what the font scan found: nothing in these bytes.
+    const std::string nothingFound(" Шрифтов не найдено "_866);
+    EXPECT_EQ(result.Text(kBottomLineRow, kViewLeft, kViewWidth),
+              nothingFound + std::string(kViewWidth - nothingFound.size(), kLineGlyph));
+    EXPECT_EQ(result.Attrs(kBottomLineRow, kViewLeft, kViewWidth),
+              std::string(nothingFound.size(), kValueAttribute) +
+                  std::string(kViewWidth - nothingFound.size(), kLabelAttribute));
     EXPECT_EQ(result.Text(kFileSizeRow, kViewLeft, kViewWidth), FileSizeRow(kSourceSize));
     EXPECT_EQ(result.Attrs(kFileSizeRow, kViewLeft, kViewWidth),
               std::string(12, kLabelAttribute) + std::string(9, kValueAttribute));
@@ -138,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"PgUpNearTheStart", kSourceSize, "PgDn Right PgUp PgUp", 0, 8},
                     WindowCase{"CtrlPgDn", kSourceSize, "Ctrl+PgDn", kSourceSize - 8, 8},
                     WindowCase{"CtrlPgUp", kSourceSize, "Ctrl+PgDn Ctrl+PgUp", 0, 8},
-                    WindowCase{"GrayPlusAt16", kSourceSize, Repeat("Gray+", 9), 0, 16},
+                    // Past 16 bytes the cells are 32 bytes, of which 16 rows are taken, and
+                    // no larger.
+                    WindowCase{"GrayPlusAt16", kSourceSize, Repeat("Gray+", 9), 0, 32},
+                    WindowCase{"GrayPlusAt32", kSourceSize, Repeat("Gray+", 10), 0, 32},
+                    WindowCase{"GrayMinusAt32", kSourceSize, Repeat("Gray+", 9) + "Gray-", 0, 16},
                     WindowCase{"GrayMinusAt4", kSourceSize, Repeat("Gray-", 5), 0, 4},
                     WindowCase{"GrayPlusKeepsTheOffset", kSourceSize, "Right Gray+", 8, 9},
                     WindowCase{"RowOfTheNewSize", kSourceSize, "Gray- Gray- Down", 192, 6},

@@ -1,6 +1,6 @@
 // The extraction's sliding window over any file, offset, bytes per character and keys: every
-// place lies inside the file with 4..16 bytes per character, and the window read at it through
-// the file stream is the file's bytes there, zero past its end.
+// place lies inside the file with 4..16 or 32 bytes per character, and the window read at it
+// through the file stream is the file's bytes there, zero past its end.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -29,8 +29,10 @@ struct Input {
 };
 
 void CheckPlace(const korvelin::ExtractionPlace& place, std::uint64_t fileSize) {
-    if (place.offset > fileSize || place.bytesPerChar < 4 || place.bytesPerChar > 16) {
-        fuzz::Broken("the window left the file or its bytes per character left 4..16");
+    const bool cellKnown =
+        (place.bytesPerChar >= 4 && place.bytesPerChar <= 16) || place.bytesPerChar == 32;
+    if (place.offset > fileSize || !cellKnown) {
+        fuzz::Broken("the window left the file or its bytes per character left 4..16 and 32");
     }
 }
 

@@ -16,6 +16,17 @@ void ScriptFrontEnd::Idle(pc::Machine& machine) {
         adapterAtHalt_ = std::make_unique<pc::VgaAdapter>(machine.Vga());
         throw pc::Halt{};
     }
+    DeliverNextStep(machine);
+}
+
+// A long task of the program that looks for keys between its steps takes the script's next step
+// there, as when idle: the script is the user's time, and its end ends the program mid-task
+// too, so that a task as long as the file it reads never outlasts the script.
+void ScriptFrontEnd::Poll(pc::Machine& machine) {
+    Idle(machine);
+}
+
+void ScriptFrontEnd::DeliverNextStep(pc::Machine& machine) {
     const ScriptStep& step = steps_[next_++];
     if (!step.hostCommand.empty()) {
         // What the command does is the test's business; its status is not the program's.

@@ -19,6 +19,7 @@ class ScriptFrontEnd : public pc::FrontEnd {
     explicit ScriptFrontEnd(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
 
     void Idle(pc::Machine& machine) override;
+    void Poll(pc::Machine& machine) override;
     bool AdapterOutlivesProgram() const override { return true; }
 
     // The adapter as it was when the halt was thrown, before unwinding the program let its views
@@ -28,6 +29,7 @@ class ScriptFrontEnd : public pc::FrontEnd {
   private:
     bool Exhausted() const { return next_ == steps_.size(); }
     static void Deliver(const MouseStep& step, pc::MouseDriver& mouse);
+    void DeliverNextStep(pc::Machine& machine);
 
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;

@@ -68,6 +68,12 @@ void Machine::Present() {
     }
 }
 
+void Machine::Poll() {
+    if (frontEnd_ != nullptr) {
+        frontEnd_->Poll(*this);
+    }
+}
+
 bool Machine::AdapterOutlivesProgram() const {
     return frontEnd_ == nullptr || frontEnd_->AdapterOutlivesProgram();
 }

@@ -28,6 +28,10 @@ class FrontEnd {
     // is busy (reading or writing a file) and wants its notice seen meanwhile. A window draws
     // here; a front-end that shows the screen only when asked for its outputs does nothing.
     virtual void Present(Machine& machine) { (void)machine; }
+    // Takes the input that has arrived, without waiting for any: the program is busy with a long
+    // task in steps and looks for a key that stops it. A script delivers its next step here, as
+    // when idle, and halts the program when it has none left.
+    virtual void Poll(Machine& machine) { (void)machine; }
 
     // Whether the adapter stays on show after the program ends, as a real one does (the headless
     // front-end writes its state out; a window closes with the program).
@@ -86,6 +90,8 @@ class Machine {
     bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
     // The screen is shown as it stands, now, while the program goes on working.
     void Present();
+    // Input that has arrived reaches the keyboard buffer, without a wait.
+    void Poll();
 
     bool AdapterOutlivesProgram() const;
     bool InstallHostConsoleFont(std::span<const std::uint8_t> slots);

@@ -55,6 +55,18 @@ void WindowFrontEnd::Present(pc::Machine& machine) {
     SDL_PumpEvents();
 }
 
+// The keys waiting in the window's queue, taken as an idle pass takes them but without waiting
+// for the first.
+void WindowFrontEnd::Poll(pc::Machine& machine) {
+    if (!window_) {
+        OpenWindow();
+    }
+    Draw(machine.Vga());
+    keyboard_.TakeTurn(machine, [this, &machine](screen::KeyEvent& event, bool) {
+        return NextKeyEvent(event, false, machine);
+    });
+}
+
 bool WindowFrontEnd::InstallHostConsoleFont(std::span<const std::uint8_t> slots) {
     return LoadHostConsoleFont(slots);
 }

@@ -28,6 +28,7 @@ class WindowFrontEnd final : public pc::FrontEnd {
     // Draws the screen at once (the program's notice of a long file operation), opening the
     // window if the program has not waited for input yet.
     void Present(pc::Machine& machine) override;
+    void Poll(pc::Machine& machine) override;
     bool AdapterOutlivesProgram() const override { return false; }
     bool InstallHostConsoleFont(std::span<const std::uint8_t> slots) override;
 
