@@ -8,6 +8,7 @@
 
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -18,7 +19,7 @@ using testsupport::DriveResult;
 using testsupport::RunDrive;
 using testsupport::TempDir;
 
-constexpr int kStatusRow = 24;
+using namespace testsupport::screen_map;
 constexpr std::uint8_t kNormal = 0x0B;
 constexpr std::uint8_t kShortcut = 0x3F;
 

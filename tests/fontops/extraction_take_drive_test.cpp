@@ -9,6 +9,7 @@
 #include "extraction_fixture.h"
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -23,17 +24,13 @@ using testsupport::TempDir;
 
 constexpr std::uint64_t kSourceSize = 20000;
 
-constexpr int kSourceHeaderRow = 3;
+using namespace testsupport::screen_map;
 constexpr int kSourceHeaderLeft = 1;
 constexpr int kSourceHeaderWidth = 33;
 constexpr int kModifiedMarkColumn = 2;
 constexpr std::uint8_t kModifiedMark = 0x0F;
 constexpr int kHeightHeaderLeft = 36;
 constexpr int kHeightHeaderWidth = 18;
-constexpr int kEditorLeft = 37;
-constexpr int kEditorTop = 5;
-constexpr int kTableTop = 5;
-constexpr int kTableFirstCharColumn = 2;
 // Attribute bit 3 set draws from the interface bank.
 constexpr std::uint8_t kInterfaceBankBit = 0x08;
 

@@ -13,6 +13,7 @@
 #include "extraction_fixture.h"
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -36,9 +37,7 @@ constexpr char kPreviewFrameAttribute = 0x6F;
 constexpr char kLineGlyph = static_cast<char>(214);
 constexpr std::uint8_t kTablePlaceholder = 186;
 constexpr std::uint8_t kSamplePlaceholder = 187;
-constexpr int kTableTop = 5;
-constexpr int kTableFirstCharColumn = 2;
-constexpr int kSampleLeft = 57;
+using namespace testsupport::screen_map;
 
 // The dialog as it opens on an 8-line font: the file's name and numbers, the window at offset 0
 // with 8 bytes per character in bank 0, the preview's frame and its 256 codes drawn from bank 0,

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/pc/rom_fonts.h"
+#include "support/screen_map.h"
 
 namespace filetest {
 
@@ -18,8 +19,7 @@ constexpr int kModifiedMarkColumn = 2;
 constexpr std::uint8_t kModifiedMark = 0x0F;
 constexpr int kHeightHeaderLeft = 35;
 constexpr int kHeightHeaderWidth = 20;
-constexpr int kEditorLeft = 37;
-constexpr int kEditorTop = 5;
+using namespace testsupport::screen_map;
 constexpr int kMaxRows = 16;
 
 std::string Trimmed(const std::string& text) {

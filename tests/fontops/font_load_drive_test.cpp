@@ -10,6 +10,7 @@
 #include "file_commands_fixture.h"
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -31,7 +32,7 @@ using testsupport::DriveResult;
 using testsupport::RunDrive;
 using testsupport::TempDir;
 
-constexpr int kFooterRow = 22;
+using namespace testsupport::screen_map;
 
 const std::string kSaveQuestion("Текущий фонт возможно был"_866);
 const std::string kLoadTitle("ЗАГPУЗКА ФОНТА"_866);

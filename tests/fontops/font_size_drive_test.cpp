@@ -9,6 +9,7 @@
 
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -32,12 +33,9 @@ constexpr std::uint8_t kBarAttribute = 0x6D;
 constexpr std::uint8_t kTextAttribute = 0x68;
 constexpr std::uint8_t kFrameAttribute = 0x6F;
 
-constexpr int kSourceHeaderRow = 3;
+using namespace testsupport::screen_map;
 constexpr int kModifiedMarkColumn = 2;
 constexpr std::uint8_t kModifiedMark = 0x0F;
-constexpr int kEditorLeft = 37;
-constexpr int kEditorTop = 5;
-constexpr int kFooterRow = 22;
 
 // A bank holding the first `height` rows of every glyph of `font` (`fontHeight` rows a glyph)
 // and zeros below them.

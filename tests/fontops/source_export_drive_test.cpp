@@ -15,6 +15,7 @@
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
 #include "support/run_process.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -39,7 +40,7 @@ constexpr std::uint8_t kMarker = 0x07;
 // The file dialog (48 x 18) stands at column 16, row 4.
 constexpr int kFileTitleRow = 4;
 
-constexpr int kSourceHeaderRow = 3;
+using namespace testsupport::screen_map;
 constexpr int kModifiedMarkColumn = 2;
 
 // The 8-line font of every font export: distinct glyphs, and for code 65 a letter A with the rows

@@ -15,6 +15,7 @@
 #include "platform/pc/machine.h"
 #include "platform/pc/rom_fonts.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -26,7 +27,7 @@ using testsupport::DriveResult;
 using testsupport::RunDrive;
 using testsupport::TempDir;
 
-constexpr int kSourceHeaderRow = 3;
+using namespace testsupport::screen_map;
 constexpr int kSourceHeaderLeft = 1;
 constexpr int kSourceHeaderWidth = 33;
 

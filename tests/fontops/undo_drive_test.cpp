@@ -11,6 +11,7 @@
 #include "file_commands_fixture.h"
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -185,13 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, UndoScriptTest, testing::ValuesIn(kScripts),
                              return info.param.name;
                          });
 
-constexpr int kFooterRow = 22;
+using namespace testsupport::screen_map;
 constexpr int kTableFooterLeft = 2;
 constexpr int kTableFooterWidth = 31;
 constexpr int kEditorFooterLeft = 37;
 constexpr int kEditorFooterWidth = 16;
-constexpr int kSampleLeft = 57;
-constexpr int kSampleTop = 5;
 
 std::string Footers(const DriveResult& result) {
     return result.Text(kFooterRow, kTableFooterLeft, kTableFooterWidth) + "|" +

@@ -9,6 +9,7 @@
 
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -20,11 +21,7 @@ using testsupport::DriveResult;
 using testsupport::RunDrive;
 using testsupport::TempDir;
 
-constexpr int kTableTop = 5;
-constexpr int kTableFirstCharColumn = 2;
-constexpr int kEditorLeft = 37;
-constexpr int kSampleLeft = 57;
-constexpr int kFooterRow = 22;
+using namespace testsupport::screen_map;
 constexpr int kTableFooterLeft = 2;
 constexpr int kTableFooterWidth = 31;
 
@@ -161,7 +158,6 @@ TEST(WorkspaceRouterTest, F5HidesAndShowsTheGlyphs) {
 }
 
 // The modified mark stands in column 1 of the source header, which starts in screen column 1.
-constexpr int kSourceHeaderRow = 3;
 constexpr int kModifiedMarkColumn = 2;
 constexpr std::uint8_t kModifiedMark = 15;
 

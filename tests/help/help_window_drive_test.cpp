@@ -15,6 +15,7 @@
 #include "help/help_object_types.h"
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -38,7 +39,7 @@ constexpr int kListTop = 4;
 constexpr int kListRight = 76;
 constexpr int kListRowsTop = 6;
 constexpr int kListRows = 13;
-constexpr int kStatusRow = 24;
+using namespace testsupport::screen_map;
 
 // Application entries 37 to 42.
 constexpr std::uint8_t kTitleBar = 0xFD;

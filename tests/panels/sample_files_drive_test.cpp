@@ -12,6 +12,7 @@
 
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -23,11 +24,8 @@ using testsupport::DriveResult;
 using testsupport::RunDrive;
 using testsupport::TempDir;
 
-constexpr int kTop = 5;
-constexpr int kLeft = 57;
-constexpr int kColumns = 21;
-constexpr int kRows = 16;
-constexpr std::size_t kSampleBytes = kColumns * kRows;
+using namespace testsupport::screen_map;
+constexpr std::size_t kSampleBytes = kSampleColumns * kSampleRows;
 constexpr std::uint8_t kEmptyGlyph = 188;
 constexpr std::uint8_t kInterfaceBank = 0x08;
 
@@ -37,11 +35,11 @@ const std::string kNotWritten("не записан."_866);
 // The panel's cells as the text they show: 0 for an empty cell, else the character's code.
 std::string SampleText(const DriveResult& result) {
     std::string text;
-    for (int y = 0; y < kRows; ++y) {
-        for (int x = 0; x < kColumns; ++x) {
-            const std::uint8_t code = result.Char(kTop + y, kLeft + x);
-            const bool empty =
-                code == kEmptyGlyph && (result.Attr(kTop + y, kLeft + x) & kInterfaceBank);
+    for (int y = 0; y < kSampleRows; ++y) {
+        for (int x = 0; x < kSampleColumns; ++x) {
+            const std::uint8_t code = result.Char(kSampleTop + y, kSampleLeft + x);
+            const bool empty = code == kEmptyGlyph &&
+                               (result.Attr(kSampleTop + y, kSampleLeft + x) & kInterfaceBank);
             text += empty ? '\0' : static_cast<char>(code);
         }
     }
@@ -135,11 +133,12 @@ TEST_P(SampleLoadTest, LoadsTheFirst336BytesOrKeepsTheText) {
     }
     if (c.loads) {
         EXPECT_TRUE(SampleText(result) == bytes.substr(0, kSampleBytes));
-        EXPECT_EQ(result.state.at("cursor-row"), std::to_string(kTop));
-        EXPECT_EQ(result.state.at("cursor-column"), std::to_string(kLeft));
+        EXPECT_EQ(result.state.at("cursor-row"), std::to_string(kSampleTop));
+        EXPECT_EQ(result.state.at("cursor-column"), std::to_string(kSampleLeft));
     } else {
         // The box stands over the lower rows; the text's first row is above it.
-        EXPECT_EQ(SampleText(result).substr(0, kColumns), Sample("abc").substr(0, kColumns));
+        EXPECT_EQ(SampleText(result).substr(0, kSampleColumns),
+                  Sample("abc").substr(0, kSampleColumns));
     }
 }
 
@@ -169,7 +168,7 @@ TEST(SampleLoadTest, ARefusedFileLeavesTheWholeTextAlone) {
     const DriveResult result = RunDrive(dir, R"(Alt+3 "abc" Ctrl+F3 "t.smp" Enter Esc)");
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
     EXPECT_TRUE(SampleText(result) == Sample("abc"));
-    EXPECT_EQ(result.state.at("cursor-column"), std::to_string(kLeft + 3));
+    EXPECT_EQ(result.state.at("cursor-column"), std::to_string(kSampleLeft + 3));
 }
 
 struct SaveCase {

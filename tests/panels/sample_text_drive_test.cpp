@@ -6,6 +6,7 @@
 
 #include "platform/pc/cp866.h"
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -13,10 +14,7 @@ namespace {
 
 using namespace cp866::literals;
 
-constexpr int kTop = 5;
-constexpr int kLeft = 57;
-constexpr int kColumns = 21;
-constexpr int kRows = 16;
+using namespace testsupport::screen_map;
 // An empty cell shows interface glyph 188; the tests write it as '.', and type no '.' themselves.
 constexpr char kEmpty = '.';
 constexpr std::uint8_t kEmptyGlyph = 188;
@@ -25,12 +23,12 @@ constexpr std::uint8_t kInterfaceBank = 0x08;
 // The panel's rows as text, empty cells as '.'.
 std::vector<std::string> SampleRows(const testsupport::DriveResult& result) {
     std::vector<std::string> rows;
-    for (int y = 0; y < kRows; ++y) {
+    for (int y = 0; y < kSampleRows; ++y) {
         std::string row;
-        for (int x = 0; x < kColumns; ++x) {
-            const std::uint8_t code = result.Char(kTop + y, kLeft + x);
-            const bool empty =
-                code == kEmptyGlyph && (result.Attr(kTop + y, kLeft + x) & kInterfaceBank);
+        for (int x = 0; x < kSampleColumns; ++x) {
+            const std::uint8_t code = result.Char(kSampleTop + y, kSampleLeft + x);
+            const bool empty = code == kEmptyGlyph &&
+                               (result.Attr(kSampleTop + y, kSampleLeft + x) & kInterfaceBank);
             row += empty ? kEmpty : static_cast<char>(code);
         }
         rows.push_back(row);
@@ -41,9 +39,9 @@ std::vector<std::string> SampleRows(const testsupport::DriveResult& result) {
 // The rows given, filled up with empty cells, then empty rows.
 std::vector<std::string> Expected(std::vector<std::string> rows) {
     for (std::string& row : rows) {
-        row.resize(kColumns, kEmpty);
+        row.resize(kSampleColumns, kEmpty);
     }
-    rows.resize(kRows, std::string(kColumns, kEmpty));
+    rows.resize(kSampleRows, std::string(kSampleColumns, kEmpty));
     return rows;
 }
 
@@ -53,8 +51,8 @@ struct Cursor {
 };
 
 void ExpectCursor(const testsupport::DriveResult& result, Cursor cursor) {
-    EXPECT_EQ(result.state.at("cursor-row"), std::to_string(kTop + cursor.y));
-    EXPECT_EQ(result.state.at("cursor-column"), std::to_string(kLeft + cursor.x));
+    EXPECT_EQ(result.state.at("cursor-row"), std::to_string(kSampleTop + cursor.y));
+    EXPECT_EQ(result.state.at("cursor-column"), std::to_string(kSampleLeft + cursor.x));
     EXPECT_EQ(result.state.at("cursor-visible"), "yes");
 }
 
@@ -164,7 +162,7 @@ TEST(SampleText, TheBlockAndTheTablesCharactersHaveTheirColours) {
         const testsupport::DriveResult result = InSample(c.keys);
         for (const CellColour& cell : c.cells) {
             SCOPED_TRACE("cell " + std::to_string(cell.x) + ", " + std::to_string(cell.y));
-            EXPECT_EQ(result.Attr(kTop + cell.y, kLeft + cell.x), cell.attribute);
+            EXPECT_EQ(result.Attr(kSampleTop + cell.y, kSampleLeft + cell.x), cell.attribute);
         }
     }
 }
@@ -188,7 +186,7 @@ TEST(SampleText, HiddenGlyphsShowPlaceholders) {
         EXPECT_EQ(SampleRows(result)[0].substr(0, c.row.size()), c.row);
         for (const CellColour& cell : c.cells) {
             SCOPED_TRACE("cell " + std::to_string(cell.x) + ", " + std::to_string(cell.y));
-            EXPECT_EQ(result.Attr(kTop + cell.y, kLeft + cell.x), cell.attribute);
+            EXPECT_EQ(result.Attr(kSampleTop + cell.y, kSampleLeft + cell.x), cell.attribute);
         }
     }
 }

@@ -6,17 +6,13 @@
 #include <string>
 
 #include "support/drive_session.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace tabletest {
 
 // Where the panels stand on the screen.
-inline constexpr int kTableTop = 5;
-inline constexpr int kTableLeft = 1;
-inline constexpr int kEditorTop = 5;
-inline constexpr int kEditorLeft = 37;
-inline constexpr int kFooterRow = 22;
-inline constexpr int kSourceHeaderRow = 3;
+using namespace testsupport::screen_map;
 
 // The character table's attributes: dark foregrounds show bank 0, bright ones the bars of bank 1.
 inline constexpr std::uint8_t kCharAttr = 0x17;
