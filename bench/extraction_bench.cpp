@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::uint16_t kKeyF6 = 0x4000;
+using tk::kKeyF6;
 
 // F6, the source's name typed into the file dialog ("BIG.BIN", BIOS codes of the letter keys)
 // and Enter open the dialog on the file's first window.

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kFileCount = 10000;
-constexpr std::uint16_t kKeyF3 = 0x3D00;
+using tk::kKeyF3;
 
 // A folder of its own under the host's temporary directory, removed at the end: a quarter of the
 // names 8.3 names, the rest long names with blanks and several dots, as a fonts folder has them.

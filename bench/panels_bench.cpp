@@ -15,8 +15,8 @@ namespace {
 using bench::kLeftShift;
 using bench::Step;
 
-constexpr std::uint16_t kKeySpace = 0x3920;
-constexpr std::uint16_t kKeyAltI = 0x1700;
+using tk::kKeyAltI;
+using tk::kKeySpace;
 
 // Block 0..255 chosen in the table, then the glyph editor focused.
 const std::deque<Step> kWholeBlockInEditor = {

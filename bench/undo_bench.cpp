@@ -14,9 +14,9 @@ namespace {
 using bench::kLeftShift;
 using bench::Step;
 
-constexpr std::uint16_t kKeyAltI = 0x1700;
-constexpr std::uint16_t kKeyAltZ = 0x2C00;
-constexpr std::uint16_t kKeyAltY = 0x1500;
+using tk::kKeyAltI;
+using tk::kKeyAltY;
+using tk::kKeyAltZ;
 
 // Block 0..255 chosen in the table, the glyph editor focused, the block inverted.
 const std::deque<Step> kInvertedWholeBlock = {

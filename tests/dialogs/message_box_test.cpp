@@ -16,7 +16,7 @@ namespace {
 using namespace cp866::literals;
 using korvelin::MessageBox;
 
-constexpr std::uint16_t kKeySpace = 0x3920;
+using tk::kKeySpace;
 
 // Colours of a box in the application palette.
 constexpr std::uint8_t kTitleBar = 0xFD;

@@ -20,8 +20,8 @@ using namespace cp866::literals;
 using korvelin::AppDialog;
 using korvelin::BoxButton;
 
-constexpr std::uint16_t kKeySpace = 0x3920;
-constexpr std::uint16_t kKeyF2 = 0x3C00;
+using tk::kKeyF2;
+using tk::kKeySpace;
 
 // Refuses to be run, as a dialog does whose controls cannot be filled in.
 class Unwilling : public tk::View {

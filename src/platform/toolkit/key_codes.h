@@ -10,6 +10,9 @@ inline constexpr std::uint16_t kKeyEnter = 0x1C0D;
 inline constexpr std::uint16_t kKeyTab = 0x0F09;
 inline constexpr std::uint16_t kKeyShiftTab = 0x0F00;
 inline constexpr std::uint16_t kKeyBackspace = 0x0E08;
+inline constexpr std::uint16_t kKeySpace = 0x3920;
+// Ctrl-Break empties the BIOS buffer and leaves this code in it.
+inline constexpr std::uint16_t kKeyCtrlBreak = 0x0000;
 inline constexpr std::uint16_t kKeyUp = 0x4800;
 inline constexpr std::uint16_t kKeyDown = 0x5000;
 inline constexpr std::uint16_t kKeyLeft = 0x4B00;

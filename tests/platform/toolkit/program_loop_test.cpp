@@ -12,7 +12,7 @@
 namespace tktest {
 namespace {
 
-constexpr std::uint16_t kKeyF1 = 0x3B00;
+using tk::kKeyF1;
 constexpr std::uint16_t kCmdHelp = 900;
 constexpr std::uint16_t kCmdAsk = 901;
 constexpr std::uint16_t kDialogContext = 10;

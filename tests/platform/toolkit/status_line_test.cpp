@@ -11,9 +11,9 @@ namespace {
 
 using namespace cp866::literals;
 
-constexpr std::uint16_t kKeyF1 = 0x3B00;
-constexpr std::uint16_t kKeyGrayPlus = 0x4E2B;
-constexpr std::uint16_t kKeyCtrlBreak = 0x0000;
+using tk::kKeyCtrlBreak;
+using tk::kKeyF1;
+using tk::kKeyGrayPlus;
 
 std::vector<tk::StatusDef> Definitions() {
     return {
