@@ -21,6 +21,11 @@ EM_JS(int, korvelin_take_key, (char* code, int codeSize, char* key, int keySize)
     return Module.korvelinPage.takeKey(code, codeSize, key, keySize);
 });
 
+// Returns 0 when no pointer event is waiting, else fills the eight numbers of a PagePointer.
+EM_JS(int, korvelin_take_pointer, (int* fields), {
+    return Module.korvelinPage.takePointer(fields);
+});
+
 EM_ASYNC_JS(void, korvelin_wait, (int milliseconds), {
     await Module.korvelinPage.waitForKey(milliseconds);
 });
@@ -72,6 +77,21 @@ std::optional<PageKey> TakePageKey() {
                                  .numLock = (bits & kNumLock) != 0},
                    .code = code.data(),
                    .key = key.data()};
+}
+
+std::optional<PagePointer> TakePagePointer() {
+    std::array<int, 8> fields{};
+    if (korvelin_take_pointer(fields.data()) == 0) {
+        return std::nullopt;
+    }
+    return PagePointer{.kind = static_cast<PagePointer::Kind>(fields[0]),
+                       .x = fields[1],
+                       .y = fields[2],
+                       .width = fields[3],
+                       .height = fields[4],
+                       .button = fields[5],
+                       .clicks = fields[6],
+                       .lines = fields[7]};
 }
 
 void WaitForPage(std::optional<int> milliseconds) {

@@ -24,8 +24,25 @@ struct PageKey {
 // The oldest key the page holds, taken from it; nothing when none is waiting.
 std::optional<PageKey> TakePageKey();
 
-// Suspends the program (the page runs on) until a key arrives or `milliseconds` have passed;
-// without a time, until a key arrives.
+// A pointer event of the page over the canvas: where (in the canvas box's own pixels, out of its
+// width and height as shown), and what the buttons or the wheel did.
+struct PagePointer {
+    enum class Kind : std::uint8_t { Move = 1, Down = 2, Up = 3, Wheel = 4 };
+    Kind kind = Kind::Move;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int button = 0;  // PointerEvent.button: 0 left, 1 middle, 2 right
+    int clicks = 0;  // the press's click count: 2 for the second of a double click
+    int lines = 0;   // the wheel, lines down (negative up)
+};
+
+// The oldest pointer event the page holds, taken from it; nothing when none is waiting.
+std::optional<PagePointer> TakePagePointer();
+
+// Suspends the program (the page runs on) until a key or a pointer event arrives or `milliseconds`
+// have passed; without a time, until a key arrives.
 void WaitForPage(std::optional<int> milliseconds);
 
 // Milliseconds since the page started, as a monotonic clock.

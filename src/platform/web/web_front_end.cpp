@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "platform/launch/run_program.h"
+#include "platform/pc/low_memory.h"
 #include "platform/screen/blink_clock.h"
+#include "platform/screen/pointer_cell.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_keys.h"
 
@@ -40,6 +42,8 @@ int RunInPage(int argc, char** argv, const char* directory, const platform::Prog
     WebFrontEnd frontEnd;
     pc::Machine machine;
     machine.AttachFrontEnd(&frontEnd);
+    // A page always has a pointer; the driver's cursor shows once it moves over the canvas.
+    machine.Mouse().Connect();
     // The page's files are all there is: Z: is C: too.
     dos::Dos dos(directory, std::vector<std::string>(argv + 1, argv + argc), std::cout, directory);
     frontEnd.AttachDos(&dos);
@@ -54,8 +58,40 @@ WebFrontEnd::WebFrontEnd() : startedAt_(PageMilliseconds()) {
 
 void WebFrontEnd::Idle(pc::Machine& machine) {
     Draw(machine.Vga());
+    FeedPointer(machine);
     keyboard_.TakeTurn(
         machine, [this](screen::KeyEvent& event, bool wait) { return NextKeyEvent(event, wait); });
+    FeedPointer(machine);
+}
+
+// The cells are those of the screen's mode now, as the BIOS keeps them; a button goes down only
+// over the canvas, but comes up wherever it is let go, so that a drag off the canvas still ends.
+void WebFrontEnd::FeedPointer(pc::Machine& machine) {
+    pc::MouseDriver& mouse = machine.Mouse();
+    while (const std::optional<PagePointer> pointer = TakePagePointer()) {
+        if (pointer->kind == PagePointer::Kind::Wheel) {
+            mouse.Scroll(pointer->lines);
+            continue;
+        }
+        const std::uint8_t button = pointer->button == 0   ? pc::kLeftButton
+                                    : pointer->button == 2 ? pc::kRightButton
+                                                           : pc::kMiddleButton;
+        if (pointer->kind == PagePointer::Kind::Up) {
+            mouse.Release(button);
+            continue;
+        }
+        const pc::BiosDataArea& bda = machine.Bda();
+        const std::optional<screen::CellPosition> cell = screen::CellUnderPointer(
+            {0, 0, pointer->width, pointer->height}, bda.Byte(pc::BiosDataArea::kColumns),
+            bda.Byte(pc::BiosDataArea::kRowsMinusOne) + 1, pointer->x, pointer->y);
+        if (!cell) {
+            continue;
+        }
+        mouse.MoveToCell(cell->column, cell->row);
+        if (pointer->kind == PagePointer::Kind::Down) {
+            mouse.Press(button, pointer->clicks >= 2);
+        }
+    }
 }
 
 // The canvas shows what is drawn once the program waits; a notice drawn here is seen when the

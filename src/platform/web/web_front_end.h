@@ -41,6 +41,8 @@ class WebFrontEnd final : public pc::FrontEnd {
     // The next key event for the keyboard feed: waited for, when asked, until what blinks changes.
     bool NextKeyEvent(screen::KeyEvent& event, bool wait);
     void TakePageKeys();
+    // Hands the page's pointer events to the machine's mouse, as cells of the screen.
+    static void FeedPointer(pc::Machine& machine);
 
     const dos::Dos* dos_ = nullptr;
     double startedAt_ = 0;

@@ -277,6 +277,34 @@ def check_pictures(page, drive, work):
         print(f"ok: {what}")
 
 
+def click_cell(page, column, row, clicks=1):
+    """A click of the left button in the middle of a cell of the 80 x 25 screen."""
+    box = page.devtools.evaluate(
+        "(() => { const b = document.getElementById('screen').getBoundingClientRect();"
+        " return {x: b.left, y: b.top, width: b.width, height: b.height}; })()")
+    x = box["x"] + (column + 0.5) * box["width"] / 80
+    y = box["y"] + (row + 0.5) * box["height"] / 25
+    page.devtools.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+    for count in range(1, clicks + 1):
+        for kind in ("mousePressed", "mouseReleased"):
+            page.devtools.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                               buttons=1 if kind == "mousePressed" else 0, clickCount=count)
+    page.settle()
+
+
+# Clicks on the canvas do what korvelin-drive's mouse tokens do: code 65 of the table, then a
+# pixel of the glyph editor.
+def check_mouse(page, drive, work):
+    directory = tempfile.mkdtemp(dir=work)
+    page.open()
+    drive_c(page, directory)
+    click_cell(page, 4, 9)
+    click_cell(page, 39, 6)
+    expected = drive_picture(drive, directory, "Click(4,9) Click(39,6)", [])
+    expect_same_picture(page, expected, "clicks in the table and the editor")
+    print("ok: clicks in the table and the editor")
+
+
 def open_font(page, path):
     """Chooses the file with "Open font" and waits for the editor on it."""
     page.open()
@@ -393,6 +421,7 @@ def main():
         devtools.call("Page.enable")
         page = Page(devtools, f"http://127.0.0.1:{port}/index.html")
         check_pictures(page, drive, work)
+        check_mouse(page, drive, work)
         check_upload_and_download(page, drive, work)
         check_leave_question(page)
         check_png_sheet(page, drive, work)

@@ -11,6 +11,7 @@ Module.korvelinPage = (function () {
   const context = canvas.getContext('2d');
 
   const keys = [];
+  const pointers = [];
   let wake = null;
   let programKeys = new Set();
   const shiftHeld = {left: false, right: false};
@@ -64,6 +65,35 @@ Module.korvelinPage = (function () {
     keys.push({bits: 1, code: '', key: ''});
     wakeProgram();
   });
+
+  // The pointer over the canvas, in the canvas box's pixels; the program's mouse driver turns
+  // them into cells and draws its own cursor, so the system's is hidden there.
+  function onPointer(event, kind) {
+    if (ended) return;
+    const box = canvas.getBoundingClientRect();
+    pointers.push({kind, x: Math.floor(event.clientX - box.left),
+                   y: Math.floor(event.clientY - box.top), width: Math.round(box.width),
+                   height: Math.round(box.height), button: event.button, clicks: event.detail,
+                   lines: 0});
+    wakeProgram();
+  }
+
+  canvas.addEventListener('pointermove', (event) => onPointer(event, 1));
+  canvas.addEventListener('pointerdown', (event) => {
+    canvas.focus();
+    canvas.setPointerCapture(event.pointerId);
+    onPointer(event, 2);
+  });
+  canvas.addEventListener('pointerup', (event) => onPointer(event, 3));
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // A notch of the wheel is a line, up or down.
+  canvas.addEventListener('wheel', (event) => {
+    if (ended || event.deltaY === 0) return;
+    event.preventDefault();
+    pointers.push({kind: 4, x: 0, y: 0, width: 0, height: 0, button: 0, clicks: 0,
+                   lines: event.deltaY > 0 ? 1 : -1});
+    wakeProgram();
+  }, {passive: false});
 
   // C: goes back into IndexedDB after the program changed it; one save at a time.
   function save() {
@@ -156,6 +186,15 @@ Module.korvelinPage = (function () {
       return key.bits;
     },
 
+    takePointer(fieldsPointer) {
+      const pointer = pointers.shift();
+      if (!pointer) return 0;
+      const fields = [pointer.kind, pointer.x, pointer.y, pointer.width, pointer.height,
+                      pointer.button, pointer.clicks, pointer.lines];
+      HEAP32.set(fields, fieldsPointer >> 2);
+      return 1;
+    },
+
     waitForKey(milliseconds) {
       if (keysTakenAt !== null) {
         figures.keyCosts.push(performance.now() - keysTakenAt);
@@ -165,7 +204,7 @@ Module.korvelinPage = (function () {
         keysSinceSave = false;
         save();
       }
-      if (keys.length > 0) return Promise.resolve();
+      if (keys.length > 0 || pointers.length > 0) return Promise.resolve();
       // A negative time: nothing on the screen blinks, and only a key ends the wait.
       return new Promise((resolve) => {
         const timer = milliseconds < 0 ? null : setTimeout(() => {
