@@ -166,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(result.Glyph(result.bank0, 0, 8).substr(3),
                                 std::string("\x80\x80\x80\x80\0", 5));
                   }},
+        ClickCase{"a right drag clears every pixel it passes",
+                  "Press(37,5) Move(51,5) Release(51,5) RightPress(41,5) Move(45,5) "
+                  "RightRelease(45,5)",
+                  [](const TempDir&, const DriveResult& result) {
+                      EXPECT_EQ(result.Glyph(result.bank0, 0, 1), "\xC7")
+                          << "pixels 2 to 4 cleared";
+                  }},
         ClickCase{"Alt-Z takes a whole drag back in one step",
                   "Click(37,5) Press(37,6) Move(51,6) Release(51,6) Alt+Z",
                   [](const TempDir&, const DriveResult& result) {

@@ -36,8 +36,9 @@ constexpr std::string_view kUsage =
     "code; Run \"COMMAND\" runs COMMAND with /bin/sh in the current directory once the\n"
     "program has taken every key before it; # a comment to the end of the line. The mouse,\n"
     "at a cell counted from 0: Click(COL,ROW) DoubleClick(COL,ROW) RightClick(COL,ROW)\n"
-    "Press(COL,ROW) Move(COL,ROW) Release(COL,ROW), Wheel(N) (negative N scrolls up), with\n"
-    "the prefixes of keys; a script with mouse tokens runs with a mouse, any other without.\n"
+    "Press(COL,ROW) Move(COL,ROW) Release(COL,ROW) RightPress(COL,ROW) RightRelease(COL,ROW),\n"
+    "Wheel(N) (negative N scrolls up), with the prefixes of keys; a script with mouse tokens\n"
+    "runs with a mouse, any other without.\n"
     "\n"
     "Exit status: the program's own when it ends by itself, 0 when the script runs out,\n"
     "2 for a usage or script error, 3 when an output file cannot be written.\n";

@@ -214,6 +214,7 @@ class StepWriter {
             steps.push_back({MouseStep::Action::Wheel, 0, 0, 0, numbers->front(), false});
         } else if (!MouseSteps(action, (*numbers)[0], (*numbers)[1], steps)) {
             return "unknown mouse action (Click, DoubleClick, RightClick, Press, Move, Release, "
+                   "RightPress, RightRelease, "
                    "Wheel)";
         }
         const std::uint8_t controlFlags = prefixes & (Bda::kCtrl | Bda::kAlt);
@@ -245,6 +246,10 @@ class StepWriter {
             add(Action::Press, pc::kLeftButton);
         } else if (action == "release") {
             add(Action::Release, pc::kLeftButton);
+        } else if (action == "rightpress") {
+            add(Action::Press, pc::kRightButton);
+        } else if (action == "rightrelease") {
+            add(Action::Release, pc::kRightButton);
         } else if (action == "click" || action == "rightclick") {
             const std::uint8_t button = action == "click" ? pc::kLeftButton : pc::kRightButton;
             add(Action::Press, button);

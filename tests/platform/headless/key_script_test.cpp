@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"Press(1,2) Move(3,2) Release(5,2)",
                   {Mouse(kPress, 1, 2, kLeftButton), Mouse(kMove, 3, 2),
                    Mouse(kRelease, 5, 2, kLeftButton)}},
+        StepsCase{"RightPress(1,2) Move(3,2) RightRelease(5,2)",
+                  {Mouse(kPress, 1, 2, kRightButton), Mouse(kMove, 3, 2),
+                   Mouse(kRelease, 5, 2, kRightButton)}},
         StepsCase{"Wheel(-3) Wheel(2)", {WheelBy(-3), WheelBy(2)}},
         StepsCase{"Shift+Click(4,9)",
                   {Flags(kLeft), Mouse(kPress, 4, 9, kLeftButton, kLeft),
@@ -131,7 +134,8 @@ TEST(KeyScriptTest, MalformedMouseTokensAreRefusedWithTheirReason) {
         {"Click(-1,0)", "cells are counted from 0"},
         {"Wheel(1,2)", "Wheel takes one number: Wheel(N)"},
         {"Drag(1,2)",
-         "unknown mouse action (Click, DoubleClick, RightClick, Press, Move, Release, Wheel)"},
+         "unknown mouse action (Click, DoubleClick, RightClick, Press, Move, Release, "
+         "RightPress, RightRelease, Wheel)"},
     };
     for (const auto& [text, reason] : cases) {
         KeyScript script;
