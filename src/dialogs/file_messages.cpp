@@ -38,6 +38,10 @@ void ReportWrongFormat(tk::Program& program, std::string_view shortName) {
     ReportError(program, shortName, " невеpного фоpмата."_866);
 }
 
+void ReportCompressedCodePageFile(tk::Program& program, std::string_view shortName) {
+    ReportError(program, shortName, "\r- сжатый файл кодовых страниц."_866);
+}
+
 void ReportReadError(tk::Program& program, std::string_view shortName) {
     MessageBox(program, std::string("Ошибка чтения файла "_866) + std::string(shortName) + ".",
                mbError | mbCancel);

@@ -18,6 +18,9 @@ namespace korvelin {
 void ReportFileNotFound(tk::Program& program, std::string_view name);
 // "Файл NAME.EXT невеpного фоpмата." on one line; the caller passes the short form of the name.
 void ReportWrongFormat(tk::Program& program, std::string_view shortName);
+// "Файл NAME.EXT" then "- сжатый файл кодовых страниц.": a .CPX file, or DR-DOS's, whose fonts
+// are not stored glyph by glyph.
+void ReportCompressedCodePageFile(tk::Program& program, std::string_view shortName);
 // "Ошибка чтения файла NAME." on one line: the file opened but its bytes could not be read whole.
 void ReportReadError(tk::Program& program, std::string_view shortName);
 // "Файл NAME" then "не записан.": the file on disk is as it was before the save.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dialogs/file_chooser.h"
 #include "dialogs/file_messages.h"
@@ -13,12 +14,14 @@
 #include "dialogs/run_dialog.h"
 #include "document/font_document.h"
 #include "fontops/busy_notice.h"
+#include "fontops/code_page_font_dialog.h"
 #include "model/console_font_file.h"
 #include "model/file_names.h"
 #include "model/font_format.h"
 #include "model/glyph_transforms.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
+#include "platform/toolkit/list_box.h"
 #include "ui/commands.h"
 
 namespace korvelin {
@@ -43,6 +46,8 @@ std::string SaveWildcardFor(FontFileFormat format) {
             return "*.png";
         case FontFormat::Bdf:
             return "*.bdf";
+        case FontFormat::CodePage:
+            return "*.CPI";
         case FontFormat::Raw:
             break;
     }
@@ -52,9 +57,10 @@ std::string SaveWildcardFor(FontFileFormat format) {
 // The font in the file, when it is still one the program takes and every byte of it could be
 // read. The busy notice stands while it is read.
 FontResult<FontFileContents> ReadWholeFont(tk::Program& program, dos::Dos& dos,
-                                           const std::string& name) {
+                                           const std::string& name,
+                                           std::optional<std::size_t> codePageFont) {
     const BusyNotice notice(program, std::string(kLoadingFrom) + ShortFileName(dos, name));
-    return LoadFontFile(dos, name);
+    return LoadFontFile(dos, name, codePageFont);
 }
 
 // The document of a font just read from `name`, which was `seen` before the read: unmodified, in
@@ -64,7 +70,52 @@ DocumentState LoadedDocument(const std::string& name, FontFileContents& font,
     return {name, false, font.format, std::move(font.consoleExtras), seen};
 }
 
+// Whether the font no longer fits its place in its code-page file: the height is not the
+// place's. A font from any other file has no place to leave.
+bool LeavesItsPlace(const DocumentState& document, CharHeight height) {
+    return document.fileFormat.kind == FontFormat::CodePage && document.consoleExtras &&
+           document.consoleExtras->codePagePlace &&
+           document.consoleExtras->codePagePlace->height != height;
+}
+
+// Where the font stands in the code-page file just written to `name`: its old place when it went
+// back there, else the one font of the file written.
+std::optional<CodePageFont> PlaceAfterSave(dos::Dos& dos, const std::string& name,
+                                           const FontFileContents& contents) {
+    const std::optional<CodePageFont>& place = contents.consoleExtras->codePagePlace;
+    if (place && place->height == contents.height) {
+        return place;
+    }
+    const FontResult<CodePageFile> written = ReadCodePageFonts(dos, name);
+    if (written && written->fonts.size() == 1) {
+        return written->fonts.front();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+// Which font of a file to load: of a code-page file of several fonts, the one chosen in the
+// dialog, or none when it was left with Esc; of any other file, the one it holds.
+FontFiles::FontPick FontFiles::PickFont(const std::string& name) {
+    if (!IsCodePageFontFile(dos_, name)) {
+        return {};
+    }
+    const FontResult<CodePageFile> file = ReadCodePageFonts(dos_, name);
+    if (!file || file->fonts.size() == 1) {
+        return {false, 0};
+    }
+    std::vector<std::string> labels;
+    for (const CodePageFont& font : file->fonts) {
+        labels.push_back(CodePageFontLabel(font));
+    }
+    auto dialog = MakeCodePageFontDialog(labels);
+    tk::DataRecord record{tk::ListBoxData{}};
+    if (RunDialog(program_, dialog, &record, true) != CmdOk) {
+        return {true, std::nullopt};
+    }
+    return {false, static_cast<std::size_t>(record.Field<tk::ListBoxData>(0)->focused)};
+}
 
 FontFiles::FontFiles(tk::Program& program, dos::Dos& dos, FontDocument& document)
     : program_(program), dos_(dos), document_(document), loadMask_(FontFileWildcards()) {}
@@ -77,6 +128,8 @@ void FontFiles::ReportRefusedFont(const std::string& name, const FontError& erro
         ReportFileNotFound(program_, notFoundName);
     } else if (error.kind == FontErrorKind::FileError) {
         ReportReadError(program_, shownName);
+    } else if (error.kind == FontErrorKind::Compressed) {
+        ReportCompressedCodePageFile(program_, shownName);
     } else {
         ReportWrongFormat(program_, shownName);
     }
@@ -122,12 +175,16 @@ bool FontFiles::WriteFontTo(const std::string& name, const std::string& ownFile)
     if (!ConfirmUnchangedSince(program_, dos_, name, seen)) {
         return false;
     }
-    // The font's own file keeps its format; a new name chooses one.
-    const FontFileContents contents{document_.Font(), document_.Height(),
-                                    name == saved.fontFileName
-                                        ? saved.fileFormat
-                                        : SaveFormatForName(name, saved.consoleExtras),
-                                    saved.consoleExtras};
+    // The font's own file keeps its format and the font's place in it; a new name chooses a
+    // format, and a code-page file of its own.
+    const bool ownName = name == saved.fontFileName;
+    FontFileContents contents{
+        document_.Font(), document_.Height(),
+        ownName ? saved.fileFormat : SaveFormatForName(name, saved.consoleExtras),
+        saved.consoleExtras};
+    if (!ownName && contents.consoleExtras) {
+        contents.consoleExtras->codePagePlace.reset();
+    }
     bool written = false;
     {
         const BusyNotice notice(program_, std::string(kSavingTo) + ShortFileName(dos_, name));
@@ -146,6 +203,13 @@ bool FontFiles::WriteFontTo(const std::string& name, const std::string& ownFile)
         // The file now holds the upper glyphs at the font's height, and so does the document.
         ResizeGlyphs(*saved.consoleExtras->upperGlyphs, 0, contents.height);
     }
+    if (contents.format.kind == FontFormat::CodePage) {
+        if (!contents.consoleExtras) {
+            contents.consoleExtras.emplace();
+        }
+        saved.consoleExtras = contents.consoleExtras;
+        saved.consoleExtras->codePagePlace = PlaceAfterSave(dos_, name, contents);
+    }
     document_.SetState(std::move(saved));
     return true;
 }
@@ -154,8 +218,12 @@ void FontFiles::LoadStartupFont(const std::string& file, const std::string& file
     if (file.empty()) {
         return;
     }
+    const FontPick pick = PickFont(file);
+    if (pick.cancelled) {
+        return;
+    }
     const std::optional<dos::FileIdentity> seen = SeeFile(dos_, file);
-    FontResult<FontFileContents> font = ReadWholeFont(program_, dos_, file);
+    FontResult<FontFileContents> font = ReadWholeFont(program_, dos_, file, pick.codePageFont);
     if (!font) {
         // The file vanished, or changed its size, between the command line's tests and the load.
         // The message names it as the user typed it.
@@ -177,11 +245,12 @@ void FontFiles::LoadFont() {
         ReportRefusedFont(name, font ? FontError{} : font.Error(), name, ShortFileName(dos_, name));
         return;
     }
-    if (!QuerySave()) {
+    const FontPick pick = PickFont(name);
+    if (pick.cancelled || !QuerySave()) {
         return;
     }
     const std::optional<dos::FileIdentity> seen = SeeFile(dos_, name);
-    FontResult<FontFileContents> font = ReadWholeFont(program_, dos_, name);
+    FontResult<FontFileContents> font = ReadWholeFont(program_, dos_, name, pick.codePageFont);
     if (!font) {
         ReportRefusedFont(name, font.Error(), name, ShortFileName(dos_, name));
         return;
@@ -190,7 +259,7 @@ void FontFiles::LoadFont() {
 }
 
 bool FontFiles::SaveFont() {
-    if (!document_.State().HasOwnFile()) {
+    if (!document_.State().HasOwnFile() || LeavesItsPlace(document_.State(), document_.Height())) {
         return WriteFontTo(AskSaveName(), std::string());
     }
     const std::string ownFile = document_.FontFileName();

@@ -1,6 +1,9 @@
-// Moving the working font between the document and font files: raw, or PSF console fonts.
+// Moving the working font between the document and font files of every format, one font of a
+// code-page file at a time.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "model/font_error.h"
@@ -25,19 +28,23 @@ class FontFiles {
 
     // Opens the editor on the font named on the command line (`file`, with `fileAsTyped` as the
     // user typed it). The file is taken only when it opens, still has a valid size and is read
-    // whole; otherwise the adapter's font stays, without a name, and a message box says why.
+    // whole; otherwise the adapter's font stays, without a name, and a message box says why. Of a
+    // code-page file of several fonts, the one chosen in a dialog loads; Esc there loads nothing.
     void LoadStartupFont(const std::string& file, const std::string& fileAsTyped);
 
     // F3: a font chosen in the file dialog replaces the working one, after the save question. The
     // file is tested before the question and again after it (the save may have rewritten that
     // very file), and the font, its name and its height are taken only when every byte was read;
-    // any other outcome leaves the document as it was and says why in a message box.
+    // any other outcome leaves the document as it was and says why in a message box. Of a
+    // code-page file of several fonts, the one chosen in a dialog loads, before the save
+    // question; Esc there loads nothing.
     void LoadFont();
 
     // Writes the working font to its file, or to one chosen in the file dialog when it has no
-    // file of its own (the adapter's, or an extracted one); true when the font was written, which
-    // gives it that name and clears its modified mark. A save that fails says so and changes
-    // nothing.
+    // file of its own (the adapter's, or an extracted one) or, from a code-page file, no longer
+    // has its place's height; true when the font was written, which gives it that name and
+    // clears its modified mark. A font from a code-page file goes back into its place, every
+    // other byte of the file kept. A save that fails says so and changes nothing.
     bool SaveFont();
 
     // Shift-F2: writes the working font to a file chosen in the file dialog; the overwrite
@@ -51,6 +58,11 @@ class FontFiles {
     bool QuerySave();
 
   private:
+    struct FontPick {
+        bool cancelled = false;
+        std::optional<std::size_t> codePageFont;
+    };
+    FontPick PickFont(const std::string& name);
     std::string AskLoadName();
     // The name chosen in the font's save dialog, which offers files of the font's format; empty
     // when the dialog was not confirmed.

@@ -25,6 +25,8 @@ struct CodePageFont {
     int width = 0;
     int glyphCount = 0;
     std::size_t glyphOffset = 0;  // of the first glyph's first row, one byte a row
+
+    friend bool operator==(const CodePageFont&, const CodePageFont&) = default;
 };
 
 struct CodePageFile {

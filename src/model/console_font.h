@@ -6,9 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "model/code_page_file.h"
 #include "model/font_image.h"
 
 namespace korvelin {
+
+inline constexpr std::uint16_t kDefaultCodePage = 437;
 
 enum class PsfVersion : std::uint8_t { Psf1 = 1, Psf2 = 2 };
 
@@ -26,6 +29,11 @@ struct ConsoleFontExtras {
     std::optional<FontImage> upperGlyphs;
     // Everything after the glyphs: the Unicode table, when the flags announce one.
     std::vector<std::uint8_t> unicodeTable;
+    // The code page a code-page file written from the font names: the one it came from.
+    std::uint16_t codePage = kDefaultCodePage;
+    // Where the font's glyphs lie in the code-page file it was read from, so that a save to that
+    // file puts them back into their place; nothing for a font from any other file.
+    std::optional<CodePageFont> codePagePlace;
 
     friend bool operator==(const ConsoleFontExtras&, const ConsoleFontExtras&) = default;
 };

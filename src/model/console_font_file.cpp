@@ -1,11 +1,13 @@
 #include "model/console_font_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "model/font_codec.h"
 #include "model/font_file.h"
+#include "model/raw_font.h"
 
 namespace korvelin {
 
@@ -62,6 +64,79 @@ FileLook LookAtFile(dos::Dos& dos, std::string_view name) {
     return look;
 }
 
+constexpr std::string_view kCompressedExtension = ".cpx";
+
+FontError FromCodePageError(CodePageError error) {
+    if (error == CodePageError::Compressed) {
+        return {FontErrorKind::Compressed, "a compressed code-page file"};
+    }
+    return {FontErrorKind::Damaged, "a damaged code-page file"};
+}
+
+FontResult<CodePageFile> DecodeCodePageBytes(std::string_view name,
+                                             std::span<const std::uint8_t> bytes) {
+    CodePageDecoded decoded = DecodeCodePageFile(bytes);
+    if (decoded.file) {
+        return std::move(*decoded.file);
+    }
+    const bool compressedName = ExtensionOf(name) == kCompressedExtension;
+    return FromCodePageError(compressedName ? CodePageError::Compressed : decoded.error);
+}
+
+std::optional<std::size_t> FirstEditableFont(const CodePageFile& file) {
+    for (std::size_t i = 0; i < file.fonts.size(); ++i) {
+        if (IsEditableCodePageFont(file.fonts[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+FontResult<FontFileContents> CodePageContents(std::string_view name,
+                                              std::span<const std::uint8_t> bytes,
+                                              std::optional<std::size_t> chosen) {
+    const FontResult<CodePageFile> file = DecodeCodePageBytes(name, bytes);
+    if (!file) {
+        return file.Error();
+    }
+    const std::optional<std::size_t> index = chosen ? chosen : FirstEditableFont(*file);
+    if (!index || *index >= file->fonts.size() || !IsEditableCodePageFont(file->fonts[*index])) {
+        return FontError{FontErrorKind::Unsupported,
+                         "only fonts 8 wide, 4 to 16 high and of 256 glyphs are supported"};
+    }
+    const CodePageFont& font = file->fonts[*index];
+    FontResult<ConsoleFont> decoded = DecodeRawFont(CodePageFontGlyphs(bytes, font));
+    if (!decoded) {
+        return decoded.Error();
+    }
+    ConsoleFontExtras extras;
+    extras.codePage = font.codePage;
+    extras.codePagePlace = font;
+    return FontFileContents{decoded->glyphs, decoded->height,
+                            FontFileFormat{FontFormat::CodePage, false}, std::move(extras)};
+}
+
+// The file at `name` with the font's glyphs in their place, when it still holds that font there.
+std::optional<std::vector<std::uint8_t>> ReplacedInPlace(dos::Dos& dos, std::string_view name,
+                                                         const FontFileContents& contents) {
+    if (contents.format.kind != FontFormat::CodePage || !contents.consoleExtras ||
+        !contents.consoleExtras->codePagePlace ||
+        contents.consoleExtras->codePagePlace->height != contents.height) {
+        return std::nullopt;
+    }
+    const CodePageFont& place = *contents.consoleExtras->codePagePlace;
+    const FileLook look = LookAtFile(dos, name);
+    if (!look.bytes || look.bytes->empty()) {
+        return std::nullopt;
+    }
+    const CodePageDecoded decoded = DecodeCodePageFile(*look.bytes);
+    if (!decoded.file || std::find(decoded.file->fonts.begin(), decoded.file->fonts.end(), place) ==
+                             decoded.file->fonts.end()) {
+        return std::nullopt;
+    }
+    return ReplaceCodePageFont(*look.bytes, place, RawBytes(contents.image, contents.height));
+}
+
 FontFileContents ContentsOf(DecodedFont decoded) {
     FontFileContents contents{decoded.font.glyphs, decoded.font.height, decoded.format,
                               std::nullopt};
@@ -73,6 +148,10 @@ FontFileContents ContentsOf(DecodedFont decoded) {
 
 // A file of a raw font's size is read as a raw font first, which reads it whole; only then is
 // it looked into.
+bool IsCodePageBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+    return LooksLikeCodePageFile(bytes) || ExtensionOf(name) == kCompressedExtension;
+}
+
 FontResult<FontFileContents> LoadRawSizedFile(dos::Dos& dos, std::string_view name,
                                               CharHeight height) {
     FontImage image;
@@ -93,16 +172,36 @@ bool CanLoadFontFile(dos::Dos& dos, std::string_view name) {
     if (look.IsRawSized()) {
         return true;
     }
+    if (look.bytes && IsCodePageBytes(name, *look.bytes)) {
+        return DecodeCodePageBytes(name, *look.bytes).Ok();
+    }
     return look.bytes && DecodeFontFile(*look.bytes).Ok();
 }
 
-FontResult<FontFileContents> LoadFontFile(dos::Dos& dos, std::string_view name) {
+bool IsCodePageFontFile(dos::Dos& dos, std::string_view name) {
+    const FileLook look = LookAtFile(dos, name);
+    return !look.IsRawSized() && look.bytes && IsCodePageBytes(name, *look.bytes);
+}
+
+FontResult<CodePageFile> ReadCodePageFonts(dos::Dos& dos, std::string_view name) {
+    const FileLook look = LookAtFile(dos, name);
+    if (!look.bytes) {
+        return look.bytes.Error();
+    }
+    return DecodeCodePageBytes(name, *look.bytes);
+}
+
+FontResult<FontFileContents> LoadFontFile(dos::Dos& dos, std::string_view name,
+                                          std::optional<std::size_t> codePageFont) {
     FileLook look = LookAtFile(dos, name);
     if (look.IsRawSized()) {
         return LoadRawSizedFile(dos, name, look.size.lineCount);
     }
     if (!look.bytes) {
         return look.bytes.Error();
+    }
+    if (IsCodePageBytes(name, *look.bytes)) {
+        return CodePageContents(name, *look.bytes, codePageFont);
     }
     FontResult<DecodedFont> decoded = DecodeFontFile(*look.bytes);
     if (!decoded) {
@@ -114,12 +213,16 @@ FontResult<FontFileContents> LoadFontFile(dos::Dos& dos, std::string_view name) 
 FontStatus SaveFontFile(dos::Dos& dos, std::string_view name, const FontFileContents& contents) {
     const ConsoleFont font{contents.image, contents.height,
                            contents.consoleExtras.value_or(ConsoleFontExtras{})};
-    const FontResult<EncodedFont> encoded =
-        EncodeFontFile(font, contents.format, FontNameOfFile(name));
-    if (!encoded) {
-        return encoded.Error();
+    std::optional<std::vector<std::uint8_t>> bytes = ReplacedInPlace(dos, name, contents);
+    if (!bytes) {
+        FontResult<EncodedFont> encoded =
+            EncodeFontFile(font, contents.format, FontNameOfFile(name));
+        if (!encoded) {
+            return encoded.Error();
+        }
+        bytes = std::move(encoded->bytes);
     }
-    if (const dos::Status written = dos.LongReplaceFile(name, encoded->bytes); !written) {
+    if (const dos::Status written = dos.LongReplaceFile(name, *bytes); !written) {
         return FontError{FontErrorKind::FileError, "cannot write the file", written.ErrorCode()};
     }
     return FontDone{};

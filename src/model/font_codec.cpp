@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/bdf_font.h"
+#include "model/code_page_file.h"
 #include "model/font_image.h"
 #include "model/gzip_bytes.h"
 #include "model/png_sheet.h"
@@ -22,6 +23,23 @@ bool IsRawFontSize(std::size_t size) {
 bool HasSignature(std::span<const std::uint8_t> bytes) {
     return HasGzipMagic(bytes) || HasPsfMagic(bytes) || HasPngSignature(bytes) ||
            HasBdfSignature(bytes);
+}
+
+// A code-page file of one code page and one font, the one the font came from (437 for any
+// other), with its first 256 glyphs.
+EncodedFont EncodeCodePageFont(const ConsoleFont& font) {
+    EncodedFont encoded;
+    const std::vector<std::uint8_t> glyphs = EncodeRawFont(font).bytes;
+    encoded.bytes = EncodeCodePageFile(font.extras.codePage, font.height, glyphs);
+    if (font.extras.upperGlyphs) {
+        encoded.notes.push_back(
+            "a code-page file holds 256 glyphs a font: glyphs 256 to 511 are left out");
+    }
+    if (font.HasUnicodeTable()) {
+        encoded.notes.push_back(
+            "a code-page file has no Unicode table: the font's table is left out");
+    }
+    return encoded;
 }
 
 // Whether nothing but an announced Unicode table follows the glyphs.
@@ -56,6 +74,8 @@ FontResult<ConsoleFont> DecodePlain(std::span<const std::uint8_t> bytes, FontFil
                 return FontError{FontErrorKind::NotAFont, "not a PNG file: wrong signature"};
             case FontFormat::Bdf:
                 return DecodeBdf(bytes, notes);
+            case FontFormat::CodePage:
+                return FontError{FontErrorKind::NotAFont, "not a code-page file"};
             case FontFormat::Raw:
                 break;
         }
@@ -138,6 +158,8 @@ FontResult<EncodedFont> EncodeFontFile(const ConsoleFont& font, FontFileFormat f
                 return EncodePngSheet(font);
             case FontFormat::Bdf:
                 return EncodeBdf(font, std::string(fontName));
+            case FontFormat::CodePage:
+                return EncodeCodePageFont(font);
         }
         return FontError{FontErrorKind::Unsupported, "unknown format"};
     }();

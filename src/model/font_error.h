@@ -22,6 +22,8 @@ enum class FontErrorKind : std::uint8_t {
     Damaged,
     // A well-formed font that this program does not take: its glyphs' width, height or count.
     Unsupported,
+    // A code-page file in one of the compressed forms, whose glyphs are not stored one per slot.
+    Compressed,
 };
 
 struct FontError {

@@ -13,17 +13,18 @@ struct NamedFormat {
     FontFormat format;
 };
 
-constexpr std::array<NamedFormat, 6> kFormatWords = {{
+constexpr std::array<NamedFormat, 7> kFormatWords = {{
     {"raw", FontFormat::Raw},
     {"psf1", FontFormat::Psf1},
     {"psf2", FontFormat::Psf2},
     {"psf", FontFormat::Psf2},
     {"png", FontFormat::PngSheet},
     {"bdf", FontFormat::Bdf},
+    {"cpi", FontFormat::CodePage},
 }};
 
 // Psf2 stands for PSF of either version here.
-constexpr std::array<NamedFormat, 8> kFormatExtensions = {{
+constexpr std::array<NamedFormat, 10> kFormatExtensions = {{
     {".fnt", FontFormat::Raw},
     {".f08", FontFormat::Raw},
     {".f14", FontFormat::Raw},
@@ -32,6 +33,8 @@ constexpr std::array<NamedFormat, 8> kFormatExtensions = {{
     {".psfu", FontFormat::Psf2},
     {".png", FontFormat::PngSheet},
     {".bdf", FontFormat::Bdf},
+    {".cpi", FontFormat::CodePage},
+    {".cp", FontFormat::CodePage},
 }};
 
 std::string Lower(std::string_view text) {
@@ -65,6 +68,8 @@ std::string_view FormatName(FontFormat format) {
             return "PNG sheet";
         case FontFormat::Bdf:
             return "BDF";
+        case FontFormat::CodePage:
+            return "code-page file";
     }
     return "raw";
 }

@@ -29,6 +29,17 @@ std::size_t NameRoom(const tk::View& header) {
     return static_cast<std::size_t>(std::max(header.Width() - kSourceNameLeft - kHeaderMargin, 0));
 }
 
+// " 866 8x14" after the name of a code-page file: which of its fonts is loaded.
+std::string CodePageFontText(const DocumentState& state) {
+    if (state.fileFormat.kind != FontFormat::CodePage || !state.consoleExtras ||
+        !state.consoleExtras->codePagePlace) {
+        return {};
+    }
+    const CodePageFont& place = *state.consoleExtras->codePagePlace;
+    return " " + LongToText(place.codePage, 0) + " " + LongToText(place.width, 0) + "x" +
+           LongToText(place.height, 0);
+}
+
 }  // namespace
 
 std::string FormatCharCode(int code) {
@@ -55,8 +66,9 @@ void FontSourceHeader::Draw() {
         line.PutRight(FitToWidth(std::string("Вытяжка из "_866) + source, NameRoom(*this)),
                       kHeaderColor2, kHeaderMargin);
     } else {
-        line.PutRight(FitToWidth(ShortFileName(dos_, fileName), NameRoom(*this)), kHeaderColor1,
-                      kHeaderMargin);
+        const std::string source =
+            ShortFileName(dos_, fileName) + CodePageFontText(Document().State());
+        line.PutRight(FitToWidth(source, NameRoom(*this)), kHeaderColor1, kHeaderMargin);
     }
     if (Document().FontModified()) {
         line.PutCharacter(kModifiedMarkColumn, kModifiedMark, kHeaderColor2);

@@ -163,6 +163,21 @@ TEST(KorvelinFontCodePageTest, RefusesWhatItCannotTakeOnOneLine) {
     }
 }
 
+// A code-page file written holds the one font, of the code page it came from; the converter reads
+// it back to the same glyphs.
+TEST(KorvelinFontCodePageTest, WritesACodePageFileOfOneFont) {
+    const testsupport::BuiltCodePageFile built =
+        testsupport::BuildCodePageFile({{437, 1, {16}}, {866, 1, {14, 8}}}, true);
+    TempDir dir;
+    dir.WriteFile("EGA.CPI", built.bytes);
+    ASSERT_EQ(RunTool(dir, {"convert", "EGA.CPI#866/14", "one.cp"}).exitCode, 0);
+    const ProcessResult info = RunTool(dir, {"info", "one.cp"});
+    EXPECT_EQ(info.standardOutput,
+              "format: code-page file (FONT)\nfonts: 1\n1: 866  8x14  EGA  256 glyphs\n");
+    ASSERT_EQ(RunTool(dir, {"convert", "one.cp", "back.f14"}).exitCode, 0);
+    EXPECT_TRUE(dir.ReadFile("back.f14") == built.bytes.substr(built.glyphOffsets[1], 256 * 14));
+}
+
 // "#" in the name of a file that exists is part of its name.
 TEST(KorvelinFontCodePageTest, AFileNamedWithAHashIsThatFile) {
     TempDir dir;

@@ -117,6 +117,7 @@ Outcome<korvelin::ConsoleFont> ReadCodePageFont(const std::filesystem::path& pat
     if (!decoded) {
         return Failure{path.string() + ": " + decoded.Error().message};
     }
+    decoded->extras.codePage = font.codePage;
     return std::move(*decoded);
 }
 

@@ -57,7 +57,7 @@ Outcome<FontFileFormat> OutputFormat(const std::filesystem::path& path,
     }
     return Failure{path.string() +
                    ": no font format has this name's extension (.fnt, .f08, .f14, .f16, .psf, "
-                   ".psfu, .png, .bdf, each also .gz); give one with --to"};
+                   ".psfu, .png, .bdf, .cpi, .cp, each also .gz); give one with --to"};
 }
 
 Outcome<std::vector<std::uint8_t>> ReadInputFile(const std::filesystem::path& path) {
