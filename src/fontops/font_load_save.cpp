@@ -97,16 +97,15 @@ std::optional<CodePageFont> PlaceAfterSave(dos::Dos& dos, const std::string& nam
 
 // Which font of a file to load: of a code-page file of several fonts, the one chosen in the
 // dialog, or none when it was left with Esc; of any other file, the one it holds.
-FontFiles::FontPick FontFiles::PickFont(const std::string& name) {
-    if (!IsCodePageFontFile(dos_, name)) {
+FontFiles::FontPick FontFiles::PickFont(const std::optional<CodePageFile>& fonts) {
+    if (!fonts) {
         return {};
     }
-    const FontResult<CodePageFile> file = ReadCodePageFonts(dos_, name);
-    if (!file || file->fonts.size() == 1) {
+    if (fonts->fonts.size() == 1) {
         return {false, 0};
     }
     std::vector<std::string> labels;
-    for (const CodePageFont& font : file->fonts) {
+    for (const CodePageFont& font : fonts->fonts) {
         labels.push_back(CodePageFontLabel(font));
     }
     auto dialog = MakeCodePageFontDialog(labels);
@@ -218,12 +217,21 @@ void FontFiles::LoadStartupFont(const std::string& file, const std::string& file
     if (file.empty()) {
         return;
     }
-    const FontPick pick = PickFont(file);
-    if (pick.cancelled) {
-        return;
-    }
     const std::optional<dos::FileIdentity> seen = SeeFile(dos_, file);
-    FontResult<FontFileContents> font = ReadWholeFont(program_, dos_, file, pick.codePageFont);
+    FontResult<FontFileContents> font = ReadWholeFont(program_, dos_, file, std::nullopt);
+    if (font && font->format.kind == FontFormat::CodePage) {
+        // A code-page file is looked into again only once it is known to be one, so that any
+        // other file is opened as often as it always was.
+        const FontResult<CodePageFile> fonts = ReadCodePageFonts(dos_, file);
+        const FontPick pick = PickFont(fonts ? std::optional(*fonts) : std::nullopt);
+        if (pick.cancelled) {
+            return;
+        }
+        if (pick.codePageFont &&
+            fonts->fonts[*pick.codePageFont] != font->consoleExtras->codePagePlace) {
+            font = ReadWholeFont(program_, dos_, file, pick.codePageFont);
+        }
+    }
     if (!font) {
         // The file vanished, or changed its size, between the command line's tests and the load.
         // The message names it as the user typed it.
@@ -239,13 +247,14 @@ void FontFiles::LoadFont() {
         return;
     }
     // A file that could not be loaded is refused before the working font is offered for saving.
-    if (!CanLoadFontFile(dos_, name)) {
+    const FontFileLook look = LookAtFontFile(dos_, name);
+    if (!look.loadable) {
         // The test only looks; the load itself tells a read error from a wrong format.
         const FontResult<FontFileContents> font = LoadFontFile(dos_, name);
         ReportRefusedFont(name, font ? FontError{} : font.Error(), name, ShortFileName(dos_, name));
         return;
     }
-    const FontPick pick = PickFont(name);
+    const FontPick pick = PickFont(look.codePageFonts);
     if (pick.cancelled || !QuerySave()) {
         return;
     }

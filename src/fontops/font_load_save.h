@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/code_page_file.h"
 #include "model/font_error.h"
 
 namespace dos {
@@ -62,7 +63,7 @@ class FontFiles {
         bool cancelled = false;
         std::optional<std::size_t> codePageFont;
     };
-    FontPick PickFont(const std::string& name);
+    FontPick PickFont(const std::optional<CodePageFile>& fonts);
     std::string AskLoadName();
     // The name chosen in the font's save dialog, which offers files of the font's format; empty
     // when the dialog was not confirmed.

@@ -168,19 +168,22 @@ FontResult<FontFileContents> LoadRawSizedFile(dos::Dos& dos, std::string_view na
 }  // namespace
 
 bool CanLoadFontFile(dos::Dos& dos, std::string_view name) {
-    const FileLook look = LookAtFile(dos, name);
-    if (look.IsRawSized()) {
-        return true;
-    }
-    if (look.bytes && IsCodePageBytes(name, *look.bytes)) {
-        return DecodeCodePageBytes(name, *look.bytes).Ok();
-    }
-    return look.bytes && DecodeFontFile(*look.bytes).Ok();
+    return LookAtFontFile(dos, name).loadable;
 }
 
-bool IsCodePageFontFile(dos::Dos& dos, std::string_view name) {
+FontFileLook LookAtFontFile(dos::Dos& dos, std::string_view name) {
     const FileLook look = LookAtFile(dos, name);
-    return !look.IsRawSized() && look.bytes && IsCodePageBytes(name, *look.bytes);
+    if (look.IsRawSized()) {
+        return {true, std::nullopt};
+    }
+    if (look.bytes && IsCodePageBytes(name, *look.bytes)) {
+        FontResult<CodePageFile> fonts = DecodeCodePageBytes(name, *look.bytes);
+        if (!fonts) {
+            return {};
+        }
+        return {true, std::move(*fonts)};
+    }
+    return {look.bytes && DecodeFontFile(*look.bytes).Ok(), std::nullopt};
 }
 
 FontResult<CodePageFile> ReadCodePageFonts(dos::Dos& dos, std::string_view name) {

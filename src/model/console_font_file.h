@@ -30,9 +30,14 @@ struct FontFileContents {
 // size passes on its size alone, as it always did; any other is read and looked into.
 bool CanLoadFontFile(dos::Dos& dos, std::string_view name);
 
-// Whether the file is a code-page file, whose fonts are chosen from: it starts as one does, or its
-// name ends in .CPX (the compressed form, which the reads then refuse).
-bool IsCodePageFontFile(dos::Dos& dos, std::string_view name);
+// What one look at a file tells before a load: whether it can be loaded, as CanLoadFontFile
+// tests, and of a code-page file that can, its fonts to choose from. A code-page file is one that
+// starts as one does, or whose name ends in .CPX (the compressed form, which is refused).
+struct FontFileLook {
+    bool loadable = false;
+    std::optional<CodePageFile> codePageFonts;
+};
+FontFileLook LookAtFontFile(dos::Dos& dos, std::string_view name);
 
 // Every screen font of a code-page file, for the choice of the one to load. A damaged file is
 // refused as Damaged, a compressed one as Compressed.

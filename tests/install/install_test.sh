@@ -156,6 +156,7 @@ korvelin-font f|find
 korvelin-font c|convert 
 korvelin-font convert --to p|png psf1 psf2 
 korvelin-font convert -|--font --to 
+korvelin-font convert --to c|cpi 
 korvelin-font convert --font |
 korvelin-font convert CY|CYR.FNT 
 korvelin-font info CYR.FNT |
