@@ -4,33 +4,10 @@
 set -euo pipefail
 
 : "${KORVELIN_WINDOW:?the path of the korvelin executable}"
-work=$(mktemp -d)
-xvfb=""
-program=""
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/x_session.bash"
 
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/program.err" ] && { echo "--- program.err" >&2; cat "$work/program.err" >&2; }
-    exit 1
-}
-
-# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for ((i = 0; i < 100; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1024x768x24
 
 cd "$work"
 "$KORVELIN_WINDOW" 2>"$work/program.err" &

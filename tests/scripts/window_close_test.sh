@@ -11,44 +11,12 @@ set -euo pipefail
 : "${KORVELIN_WINDOW:?the path of the korvelin executable}"
 : "${KORVELIN_DRIVE:?the path of the korvelin-drive executable}"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
-xvfb=""
-program=""
-
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in xvfb.log program.out program.err shot.txt; do
-        [ -s "$work/$log" ] && { echo "--- $log" >&2; cat "$work/$log" >&2; }
-    done
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$here/x_session.bash"
 
 cc -shared -fPIC -o "$work/hold_wakeups.so" "$here/hold_wakeups.c" -ldl ||
     fail "the wake-up shim does not build"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x1024x24
 export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 shot_passes() {
