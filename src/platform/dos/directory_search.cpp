@@ -26,20 +26,6 @@ SearchRecord RecordOf(const HostEntry& entry, std::string dosName) {
     return record;
 }
 
-// "." and ".." as DOS shows them at the head of every subdirectory.
-void AddDotEntries(const std::filesystem::path& directory, std::string_view pattern,
-                   std::uint8_t attributeMask, std::vector<SearchRecord>& found) {
-    const std::pair<std::string, std::filesystem::path> dots[] = {{".", directory},
-                                                                  {"..", directory / ".."}};
-    for (const auto& [name, hostPath] : dots) {
-        Result<HostEntry> entry = DescribeHostPath(hostPath, name);
-        if (entry && MatchesAttributeMask(entry->attributes, attributeMask) &&
-            MatchesWildcard(pattern, name)) {
-            found.push_back(RecordOf(*entry, name));
-        }
-    }
-}
-
 }  // namespace
 
 bool MatchesAttributeMask(std::uint8_t attributes, std::uint8_t attributeMask) {
@@ -67,7 +53,12 @@ Result<std::shared_ptr<SearchState>> StartSearch(const DriveTable& drives, std::
     const std::string_view namePattern = components.back();
     auto state = std::make_shared<SearchState>();
     if (components.size() > 1) {
-        AddDotEntries(directory->hostPath, namePattern, attributeMask, state->found);
+        for (const HostEntry& dot : DotEntries(directory->hostPath)) {
+            if (MatchesAttributeMask(dot.attributes, attributeMask) &&
+                MatchesWildcard(namePattern, dot.dosName)) {
+                state->found.push_back(RecordOf(dot, dot.dosName));
+            }
+        }
     }
     for (const HostEntry& entry : *entries) {
         if (entry.kind != EntryKind::Special &&

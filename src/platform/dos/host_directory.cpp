@@ -131,4 +131,18 @@ Result<HostEntry> DescribeHostPath(const std::filesystem::path& path, std::strin
     return entry;
 }
 
+std::vector<HostEntry> DotEntries(const std::filesystem::path& directory) {
+    const std::pair<std::string, std::filesystem::path> dots[] = {{".", directory},
+                                                                  {"..", directory / ".."}};
+    std::vector<HostEntry> entries;
+    for (const auto& [name, hostPath] : dots) {
+        if (Result<HostEntry> entry = DescribeHostPath(hostPath, name)) {
+            HostEntry dot = *entry;
+            dot.dosName = name;
+            entries.push_back(std::move(dot));
+        }
+    }
+    return entries;
+}
+
 }  // namespace dos

@@ -45,4 +45,8 @@ const NamePair* FindByHostName(const std::vector<NamePair>& names, std::string_v
 // The facts of one host path (a root, the directory searched itself), named `hostName`.
 Result<HostEntry> DescribeHostPath(const std::filesystem::path& path, std::string hostName);
 
+// "." and ".." of `directory`, as DOS shows them at the head of every subdirectory, with both
+// names set; either is left out when it cannot be read.
+std::vector<HostEntry> DotEntries(const std::filesystem::path& directory);
+
 }  // namespace dos

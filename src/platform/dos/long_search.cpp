@@ -29,22 +29,6 @@ LongSearchRecord LongRecordOf(const HostEntry& entry, std::string longName) {
     return record;
 }
 
-// "." and ".." as DOS shows them at the head of every subdirectory.
-void AddDotEntries(const std::filesystem::path& directory, std::string_view pattern,
-                   std::uint8_t attributeMask, std::vector<LongSearchRecord>& found) {
-    const std::pair<std::string, std::filesystem::path> dots[] = {{".", directory},
-                                                                  {"..", directory / ".."}};
-    for (const auto& [name, hostPath] : dots) {
-        Result<HostEntry> entry = DescribeHostPath(hostPath, name);
-        if (entry && MatchesAttributeMask(entry->attributes, attributeMask) &&
-            MatchesLongWildcard(pattern, name)) {
-            HostEntry dotEntry = *entry;
-            dotEntry.dosName = name;
-            found.push_back(LongRecordOf(dotEntry, name));
-        }
-    }
-}
-
 }  // namespace
 
 Result<std::shared_ptr<LongSearchState>> StartLongSearch(const DriveTable& drives,
@@ -72,7 +56,12 @@ Result<std::shared_ptr<LongSearchState>> StartLongSearch(const DriveTable& drive
     const std::string_view namePattern = components.back();
     auto state = std::make_shared<LongSearchState>();
     if (components.size() > 1) {
-        AddDotEntries(directory->hostPath, namePattern, attributeMask, state->found);
+        for (const HostEntry& dot : DotEntries(directory->hostPath)) {
+            if (MatchesAttributeMask(dot.attributes, attributeMask) &&
+                MatchesLongWildcard(namePattern, dot.dosName)) {
+                state->found.push_back(LongRecordOf(dot, dot.dosName));
+            }
+        }
     }
     for (const HostEntry& entry : *entries) {
         if (entry.kind == EntryKind::Special ||
