@@ -1,6 +1,10 @@
 // DOS path expansion and 8.3 name resolution over any text: an expanded path is in X:\ form, has
 // no "." or ".." left and expands to itself; opening and searching it fail cleanly or work; the
-// short names given to any set of host names are valid and distinct.
+// short names given to any set of host names are valid and distinct. The same for long paths
+// over a folder that holds long names: a full long path is in X:\ form, within the length limit,
+// free of "." and "..", and its own full path; a long search finds names without separators.
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +51,67 @@ void CheckAccess(dos::Dos& dos, std::string_view path) {
     }
 }
 
+// Long names with spaces, several dots, mixed case and Cyrillic, a folder among them, so that the
+// long-name services have something to resolve and find.
+void MakeLongNames() {
+    static const bool made = [] {
+        const std::filesystem::path& folder = fuzz::FuzzFolder();
+        std::filesystem::create_directories(folder / "Sub Folder.d");
+        for (const char* name :
+             {"Long Name.psf.gz", "Sub Folder.d/Кириллица 8x16.fnt", "MixedCase.FNT", "a.b.c.d"}) {
+            std::ofstream(folder / name) << "font";
+        }
+        return true;
+    }();
+    (void)made;
+}
+
+bool IsInDriveForm(std::string_view path) {
+    return path.size() >= 3 && path[0] >= 'A' && path[0] <= 'Z' && path[1] == ':' &&
+           path[2] == '\\';
+}
+
+void CheckLongFullPath(const dos::Dos& dos, std::string_view path) {
+    const dos::Result<std::string> full = dos.LongFullPath(path);
+    if (!full) {
+        return;
+    }
+    if (!IsInDriveForm(*full) || full->size() > dos::kMaxLongPath) {
+        fuzz::Broken("a full long path is not in X:\\ form within the length limit");
+    }
+    for (const std::string& component : dos::ParseExpandedPath(*full).components) {
+        if (component == "." || component == "..") {
+            fuzz::Broken("a full long path keeps a \".\" or \"..\" component");
+        }
+    }
+    const dos::Result<std::string> again = dos.LongFullPath(*full);
+    if (!again || *again != *full) {
+        fuzz::Broken("a full long path is not its own full path");
+    }
+}
+
+void CheckLongAccess(dos::Dos& dos, std::string_view path) {
+    const dos::Result<std::string> full = dos.LongFullPath(path);
+    if (!full || full->rfind("C:\\", 0) != 0) {
+        return;
+    }
+    if (const dos::Result<dos::Handle> handle = dos.LongOpen(path, dos::OpenMode::Read)) {
+        (void)dos.Close(*handle);
+    }
+    dos::LongSearchRecord record;
+    int found = 0;
+    for (dos::Status status = dos.LongFindFirst(path, 0x16, record); status.Ok() && found < 64;
+         status = dos.LongFindNext(record), ++found) {
+        if (record.longName.empty() || record.longName.find_first_of("\\/") != std::string::npos) {
+            fuzz::Broken("a long search found an empty name or one with a separator");
+        }
+        if (!dos::IsShortName(record.shortName) && record.shortName != "." &&
+            record.shortName != "..") {
+            fuzz::Broken("a long search found an entry whose short name is no 8.3 name");
+        }
+    }
+}
+
 void CheckShortNames(std::string_view text) {
     std::set<std::string> hostNames;
     for (std::size_t at = 0; at <= text.size();) {
@@ -81,6 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view path = text.substr(0, text.find('\0'));
     CheckExpansion(dos, path);
     CheckAccess(dos, path);
+    MakeLongNames();
+    CheckLongFullPath(dos, path);
+    CheckLongAccess(dos, path);
     if (const std::optional<std::string> component = dos::NormalizeComponent(path)) {
         if (!dos::IsShortName(*component)) {
             fuzz::Broken("a normalized component is no 8.3 name");
