@@ -38,6 +38,7 @@ std::vector<tk::StatusItem> CommonPanelBindings() {
         {"", tk::kKeyAltZ, CmdUndo},
         {"", tk::kKeyAltBackspace, CmdUndo},
         {"", tk::kKeyAltY, CmdRedo},
+        {"", tk::kKeyAltO, CmdRevertBlock},
         {std::string("~ F1 ~ Помощь"_866), tk::kKeyF1, CmdHelp},
     };
 }

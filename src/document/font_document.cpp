@@ -59,12 +59,16 @@ void FontDocument::ReplaceFont(const FontImage& image, CharHeight height, Docume
     font_ = image;
     height_ = ValidHeight(height);
     state_ = std::move(state);
+    TakeFileGlyphs();
     history_.Restart(!state_.fontModified);
     ShowWholeFont();
 }
 
 void FontDocument::SetState(DocumentState state) {
     state_ = std::move(state);
+    if (!state_.fontModified) {
+        TakeFileGlyphs();
+    }
     history_.SetSaved(!state_.fontModified);
     Notify({.glyphs = std::nullopt, .name = true});
 }
@@ -92,6 +96,34 @@ void FontDocument::MoveCurrentChar(int code, bool keepAnchor) {
 void FontDocument::SelectBlock(CharSelection block) {
     block_ = block;
     Notify({.glyphs = std::nullopt, .block = true});
+}
+
+bool FontDocument::GlyphChanged(int code) const {
+    return fileGlyphs_.Differs(font_[static_cast<std::size_t>(code)], code, height_);
+}
+
+int FontDocument::ChangedGlyphs(int first, int last) const {
+    int changed = 0;
+    for (int code = first; code <= last; ++code) {
+        changed += GlyphChanged(code) ? 1 : 0;
+    }
+    return changed;
+}
+
+void FontDocument::RevertBlock() {
+    const int first = First();
+    const int last = Last();
+    if (ChangedGlyphs(first, last) == 0) {
+        return;
+    }
+    EditGlyphs(first, last, [&](FontImage& font) {
+        for (int code = first; code <= last; ++code) {
+            GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+            const GlyphSlot& file = fileGlyphs_.Glyph(code);
+            std::copy(file.begin(), file.begin() + height_, slot.begin());
+            std::fill(slot.begin() + height_, slot.end(), std::uint8_t{0});
+        }
+    });
 }
 
 void FontDocument::CopyBlockToBuffer() {
@@ -151,6 +183,11 @@ void FontDocument::ShowRestored(const RestoredStep& step) {
     const bool blockChanged = block_ != step.block;
     block_ = step.block;
     ShowEdit(step.first, step.last, blockChanged);
+}
+
+void FontDocument::TakeFileGlyphs() {
+    const std::optional<ConsoleFontExtras>& extras = state_.consoleExtras;
+    fileGlyphs_.Take(font_, extras ? extras->upperGlyphs : std::nullopt);
 }
 
 bool FontDocument::FollowHistory() {

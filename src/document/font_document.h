@@ -8,6 +8,7 @@
 #include "document/char_selection.h"
 #include "document/document_listener.h"
 #include "document/document_state.h"
+#include "document/file_glyphs.h"
 #include "document/font_history.h"
 #include "document/glyph_buffer.h"
 #include "model/font_image.h"
@@ -35,6 +36,11 @@ class FontDocument {
     bool FontModified() const { return state_.fontModified; }
     const GlyphBuffer& Buffer() const { return buffer_; }
     const FontHistory& History() const { return history_; }
+    // Whether the glyph `code` (0..255) differs in the rows in use from the file's, as it was last
+    // loaded or saved (an extracted font: as taken; the adapter's: as the program found it).
+    bool GlyphChanged(int code) const;
+    // How many of the glyphs first..last differ from the file's.
+    int ChangedGlyphs(int first, int last) const;
     // Bank 0 holds something else (the extraction's candidate): the table and the sample text
     // show placeholders instead of its characters.
     bool GlyphsHidden() const { return glyphsHidden_; }
@@ -53,11 +59,11 @@ class FontDocument {
     // lost for good), the buffer keeps no rows the height hides, and the block collapses to code
     // 0, as one step. The name stays.
     void ChangeHeight(CharHeight height);
-    // A new document (a load, an extraction): the image and the height are taken whole, the block
-    // collapses to code 0 and the history starts afresh.
+    // A new document (a load, an extraction): the image and the height are taken whole, also as
+    // the file's glyphs, the block collapses to code 0 and the history starts afresh.
     void ReplaceFont(const FontImage& image, CharHeight height, DocumentState state);
     // The document state alone changes (a save). An unmodified state becomes the one at which
-    // undo and redo clear the mark.
+    // undo and redo clear the mark, and its glyphs the file's.
     void SetState(DocumentState state);
     // The last step is taken back, or the last one taken back is made again, with the block it
     // was made in; a step over a height change collapses the block as F4 does. With nothing to
@@ -73,6 +79,9 @@ class FontDocument {
 
     // The buffer becomes a copy of the block's glyphs; the font and its mark stay as they are.
     void CopyBlockToBuffer();
+    // Alt-O: the block's glyphs become the file's again, as one edit (rows the height hides stay
+    // empty); with none of them changed, nothing happens and no step is made.
+    void RevertBlock();
     // Lays the buffer over the block as one edit; an empty buffer or Cancelled changes nothing.
     void PasteBuffer(OverlayMode mode);
     // Rows from `height` on of every glyph in the buffer become zero (a font of that height has
@@ -91,7 +100,11 @@ class FontDocument {
     // The modified mark follows the history; true when it changed.
     bool FollowHistory();
 
+    // The font and its file agree from now on.
+    void TakeFileGlyphs();
+
     FontImage font_;
+    FileGlyphs fileGlyphs_;
     CharHeight height_ = kMaxCharHeight;
     CharSelection block_;
     DocumentState state_;

@@ -115,6 +115,8 @@ bool FontWorkspace::RouteCommand(std::uint16_t command) {
             return Run([this] { document_.Undo(); });
         case CmdRedo:
             return Run([this] { document_.Redo(); });
+        case CmdRevertBlock:
+            return Run([this] { document_.RevertBlock(); });
         default:
             return false;
     }

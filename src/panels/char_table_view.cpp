@@ -27,14 +27,19 @@ constexpr std::uint8_t kRightBar = 222;
 constexpr std::uint8_t kHiddenGlyph = 186;
 
 // The palette: characters have dark foregrounds (bank 0, the working font), separators bright
-// ones (bank 1, the bars). Entries 3 to 6 are the block's colours, with and without the focus.
-constexpr std::array<std::uint8_t, 6> kPalette = {46, 47, 48, 49, 50, 51};
+// ones (bank 1, the bars). Entries 3 to 6 are the block's colours, with and without the focus;
+// 7 to 9 those of a glyph that differs from the file's, outside the block and in it with and
+// without the focus: a background of their own, the separators keep the block's.
+constexpr std::array<std::uint8_t, 9> kPalette = {46, 47, 48, 49, 50, 51, 73, 74, 75};
 constexpr std::uint8_t kCharColour = 1;
 constexpr std::uint8_t kSeparatorColour = 2;
 constexpr std::uint8_t kFocusedBlockCharColour = 3;
 constexpr std::uint8_t kFocusedBlockSeparatorColour = 4;
 constexpr std::uint8_t kBlockCharColour = 5;
 constexpr std::uint8_t kBlockSeparatorColour = 6;
+constexpr std::uint8_t kChangedCharColour = 7;
+constexpr std::uint8_t kFocusedBlockChangedCharColour = 8;
+constexpr std::uint8_t kBlockChangedCharColour = 9;
 
 struct KeyMove {
     std::uint16_t keyCode;
@@ -83,7 +88,8 @@ void CharTableView::SetCurrentChar(int code) {
 }
 
 void CharTableView::DocumentChanged(const DocumentChange& change) {
-    if (change.block || change.glyphsShown) {
+    // The marks of changed glyphs follow the glyphs and a save (which comes with the name).
+    if (change.block || change.glyphsShown || change.glyphs || change.name) {
         DrawView();
     }
 }
@@ -98,6 +104,9 @@ void CharTableView::Draw() {
         MapColor(focused ? kFocusedBlockCharColour : kBlockCharColour);
     const std::uint8_t blockSeparatorAttr =
         MapColor(focused ? kFocusedBlockSeparatorColour : kBlockSeparatorColour);
+    const std::uint8_t changedAttr = MapColor(kChangedCharColour);
+    const std::uint8_t blockChangedAttr =
+        MapColor(focused ? kFocusedBlockChangedCharColour : kBlockChangedCharColour);
     const bool hidden = Document().GlyphsHidden();
 
     for (int row = 0; row < kRows; ++row) {
@@ -114,7 +123,9 @@ void CharTableView::Draw() {
             } else {
                 line.FillCells(2 * i, ' ', sepAttr, 1);
             }
-            const std::uint8_t attr = inBlock ? blockCharAttr : charAttr;
+            const bool changed = Document().GlyphChanged(code);
+            const std::uint8_t attr = changed ? (inBlock ? blockChangedAttr : changedAttr)
+                                              : (inBlock ? blockCharAttr : charAttr);
             if (hidden) {
                 line.FillCells(2 * i + 1, kHiddenGlyph, attr | kInterfaceFontAttributeBit, 1);
             } else {

@@ -84,7 +84,8 @@ FontHeightHeader::FontHeightHeader(tk::Rect bounds, FontDocument& document)
     : DocumentView(bounds, document) {}
 
 void FontHeightHeader::DocumentChanged(const DocumentChange& change) {
-    if (change.height) {
+    // The current glyph's mark follows the glyphs, the current character and a save.
+    if (change.height || change.glyphs || change.block || change.name) {
         DrawView();
     }
 }
@@ -92,6 +93,9 @@ void FontHeightHeader::DocumentChanged(const DocumentChange& change) {
 void FontHeightHeader::Draw() {
     HeaderLine line(*this, kHeaderColor1);
     line.PutRight("8x" + LongToText(Document().Height(), 0), kHeaderColor1, kHeaderMargin);
+    if (Document().GlyphChanged(Document().Block().current)) {
+        line.Put(kHeaderMargin, "изменён"_866, kHeaderColor2);
+    }
     WriteLine(0, 0, Width(), Height(), line.Buffer());
 }
 

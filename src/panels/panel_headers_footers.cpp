@@ -1,6 +1,8 @@
 // The footers under the three panels: each panel's hot key and the codes the user works on.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "document/font_document.h"
 #include "panels/panel_headers.h"
@@ -13,11 +15,26 @@ namespace korvelin {
 
 using namespace cp866::literals;
 
+namespace {
+
+// "#~65~": a code in decimal only, the number marked for highlighting.
+std::string DecimalCharCode(int code) {
+    return "#~" + LongToText(code, 0) + "~";
+}
+
+// The columns a text with highlight marks takes.
+std::size_t ShownWidth(std::string_view text) {
+    return text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), '~'));
+}
+
+}  // namespace
+
 TableFooter::TableFooter(tk::Rect bounds, FontDocument& document)
     : DocumentView(bounds, document) {}
 
 void TableFooter::DocumentChanged(const DocumentChange& change) {
-    if (change.block) {
+    // The count of changed glyphs follows the glyphs and a save.
+    if (change.block || change.glyphs || change.name) {
         DrawView();
     }
 }
@@ -30,8 +47,16 @@ void TableFooter::Draw() {
     if (last != first) {
         codes += ".." + FormatCharCode(last);
     }
+    // With a block, the count of its changed glyphs stands in the hot key's place; the codes lose
+    // their hexadecimal form where both would not fit.
+    const int changed = first == last ? 0 : Document().ChangedGlyphs(first, last);
+    const std::string left =
+        changed > 0 ? std::string("изменено "_866) + LongToText(changed, 0) : "Alt-1";
+    if (left.size() + 1 + ShownWidth(codes) > static_cast<std::size_t>(Width())) {
+        codes = DecimalCharCode(first) + ".." + DecimalCharCode(last);
+    }
     line.PutHighlightedRight(codes, kHeaderColor2, kHeaderColor1);
-    line.Put(0, "Alt-1", kHeaderColor2);
+    line.Put(0, left, kHeaderColor2);
     WriteLine(0, 0, Width(), Height(), line.Buffer());
 }
 

@@ -30,6 +30,10 @@ const std::array<std::uint8_t, kApplicationPaletteSize> kApplicationPalette = {
     0x68, 0x6D,
     // 71 and 72: busy box.
     0xCF, 0xCD,
+    // 73 to 75: character table, a glyph that differs from the file's: on red, outside the block
+    // and in it with and without the focus, in the foreground of its place (the block shows in the
+    // gaps and bars around it).
+    0x47, 0x47, 0x40,
 };
 // clang-format on
 

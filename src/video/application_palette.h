@@ -1,4 +1,4 @@
-// The application palette: the 72 attribute bytes that every view's colours resolve to.
+// The application palette: the 75 attribute bytes that every view's colours resolve to.
 #pragma once
 
 #include <array>
@@ -6,7 +6,7 @@
 
 namespace korvelin {
 
-inline constexpr int kApplicationPaletteSize = 72;
+inline constexpr int kApplicationPaletteSize = 75;
 
 // Entries are numbered from 1, so entry n is element n - 1. Each byte is an attribute: the
 // background index in the high four bits (16 backgrounds, blinking is off), the foreground in the

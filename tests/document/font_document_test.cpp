@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -117,6 +118,13 @@ TEST_F(FontDocumentTest, EachChangeIsToldOnceWithWhatItChanged) {
              d.SetState({"SAVED.FNT", false});
          },
          {.glyphs = std::nullopt, .name = true}},
+        {"Alt-O on a block with a changed glyph",
+         [](FontDocumentTest& t) {
+             t.Edit(6, 6);
+             t.SelectCodes(5, 8);
+         },
+         [](FontDocument& d) { d.RevertBlock(); },
+         {.glyphs = GlyphRange{5, 8}}},
         {"a move of the current character",
          [](FontDocumentTest&) {},
          [](FontDocument& d) { d.MoveCurrentChar(300, false); },
@@ -230,6 +238,41 @@ TEST_F(FontDocumentTest, TheCurrentCharacterWrapsAndTheAnchorStaysOnlyWhenAsked)
     EXPECT_EQ(document.Last(), 255);
     document.MoveCurrentChar(256 + 4, false);
     EXPECT_EQ(document.Block(), (CharSelection{4, 4}));
+}
+
+// A glyph counts as changed while its rows in use differ from the file's: the rows F4 cuts count
+// for nothing. Alt-O brings back the block's glyphs alone, as a step, and with nothing changed in
+// the block it tells nothing and makes no step; a save makes the saved glyphs the file's.
+TEST_F(FontDocumentTest, GlyphsCompareWithTheFileInTheRowsInUse) {
+    Edit(10, 12);
+    EXPECT_EQ(document.ChangedGlyphs(0, 255), 3);
+    SelectCodes(11, 20);
+    document.RevertBlock();
+    EXPECT_EQ(document.ChangedGlyphs(0, 255), 1);
+    EXPECT_TRUE(document.GlyphChanged(10));
+    const GlyphSlot file = BusyFont()[11];
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 16, document.Font()[11].begin()));
+
+    recorder.changes.clear();
+    document.RevertBlock();
+    EXPECT_TRUE(recorder.changes.empty());
+    document.Undo();
+    EXPECT_EQ(document.ChangedGlyphs(0, 255), 3) << "the undo took back Alt-O, not the edit";
+
+    document.ChangeHeight(6);
+    EXPECT_EQ(document.ChangedGlyphs(0, 255), 3) << "only the edited glyphs, whatever F4 cut";
+    SelectCodes(0, 255);
+    document.RevertBlock();
+    EXPECT_EQ(document.ChangedGlyphs(0, 255), 0);
+    for (std::size_t row = 6; row < 32; ++row) {
+        EXPECT_EQ(document.Font()[10][row], 0) << "row " << row << " stays under the height";
+    }
+
+    Edit(30, 30);
+    document.SetState({"SAVED.FNT", false});
+    EXPECT_EQ(document.ChangedGlyphs(0, 255), 0);
+    document.Undo();
+    EXPECT_TRUE(document.GlyphChanged(30)) << "the saved glyph is now the file's";
 }
 
 }  // namespace

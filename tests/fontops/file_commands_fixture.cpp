@@ -74,7 +74,9 @@ bool MarkedModified(const testsupport::DriveResult& result) {
 }
 
 std::string HeightHeader(const testsupport::DriveResult& result) {
-    return Trimmed(result.Text(kHeaderRow, kHeightHeaderLeft, kHeightHeaderWidth));
+    const std::string header =
+        Trimmed(result.Text(kHeaderRow, kHeightHeaderLeft, kHeightHeaderWidth));
+    return header.substr(header.find_last_of(' ') + 1);
 }
 
 int EditorRows(const testsupport::DriveResult& result) {

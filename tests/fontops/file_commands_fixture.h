@@ -31,7 +31,7 @@ bool ScreenShows(const testsupport::DriveResult& result, std::string_view text);
 // The font's file as the source header names it, or "BIOS", without the blanks around it.
 std::string SourceHeaderName(const testsupport::DriveResult& result);
 bool MarkedModified(const testsupport::DriveResult& result);
-// "8xN" as the height header shows it.
+// "8xN" as the height header shows it (right of the word for a changed current glyph).
 std::string HeightHeader(const testsupport::DriveResult& result);
 // The rows of the glyph editor's grid.
 int EditorRows(const testsupport::DriveResult& result);

@@ -200,12 +200,15 @@ std::string Footers(const DriveResult& result) {
 // The table shows the block of the step that came back, so that the editor shows one of its
 // glyphs; a height change leaves the table on code 0 either way, as F4 does.
 TEST(Undo, TheTableShowsTheBlockOfTheStep) {
-    const std::string edit = "Right +shift Right Right -shift Enter Space Alt+1 Down Down";
-    const DriveResult edited = RunOnFont("Right +shift Right Right -shift Enter Space");
+    const std::string select = "Right +shift Right Right -shift Enter";
+    const std::string edit = select + " Space Alt+1 Down Down";
+    const DriveResult selected = RunOnFont(select);
+    const DriveResult edited = RunOnFont(select + " Space");
     const DriveResult undone = RunOnFont(edit + " Alt+Z");
     const DriveResult redone = RunOnFont(edit + " Alt+Z Down Alt+Y");
     ASSERT_EQ(undone.exitCode, 0) << undone.standardError;
-    EXPECT_EQ(Footers(undone), Footers(edited));
+    // The undone block counts no changed glyphs, as before the edit.
+    EXPECT_EQ(Footers(undone), Footers(selected));
     EXPECT_EQ(Footers(redone), Footers(edited));
 
     const DriveResult resized = RunOnFont("Right Right " + kHeight16To8);

@@ -163,14 +163,17 @@ TEST(PanelHeaders, TheFontHeadersShowSourceHeightAndModifiedMark) {
         std::string source;
         std::uint8_t sourceColour;
         bool modified;
+        // The current glyph differs from the file's: the height header says "изменён".
+        bool currentChanged;
     };
     const Case cases[] = {
-        {"", 16, "", "BIOS", kHeaderBright, false},
-        {"", 16, "Enter Space", "BIOS", kHeaderBright, true},
-        {"MY.FNT", 16, "", "MY.FNT", kHeaderPlain, false},
-        {"MY.FNT", 16, "Down Enter Right", "MY.FNT", kHeaderPlain, false},
-        {"MY.FNT", 16, "Enter Space", "MY.FNT", kHeaderPlain, true},
-        {"SMALL.FNT", 8, "Alt+2 Alt+I Alt+I", "SMALL.FNT", kHeaderPlain, true},
+        {"", 16, "", "BIOS", kHeaderBright, false, false},
+        {"", 16, "Enter Space", "BIOS", kHeaderBright, true, true},
+        {"MY.FNT", 16, "", "MY.FNT", kHeaderPlain, false, false},
+        {"MY.FNT", 16, "Down Enter Right", "MY.FNT", kHeaderPlain, false, false},
+        {"MY.FNT", 16, "Enter Space", "MY.FNT", kHeaderPlain, true, true},
+        // Inverted twice: modified in the history, and yet as in the file.
+        {"SMALL.FNT", 8, "Alt+2 Alt+I Alt+I", "SMALL.FNT", kHeaderPlain, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " " + c.keys);
@@ -193,8 +196,15 @@ TEST(PanelHeaders, TheFontHeadersShowSourceHeightAndModifiedMark) {
         EXPECT_EQ(Text(result, kFontSourceHeader), source);
         EXPECT_EQ(Attrs(result, kFontSourceHeader), sourceColours);
         const std::string size = "8x" + std::to_string(c.height);
-        EXPECT_EQ(Text(result, kFontHeightHeader), RightAligned(size, kFontHeightHeader.width, 1));
-        EXPECT_EQ(Attrs(result, kFontHeightHeader), Repeat(kHeaderPlain, kFontHeightHeader.width));
+        std::string sizeText = RightAligned(size, kFontHeightHeader.width, 1);
+        std::string sizeColours = Repeat(kHeaderPlain, kFontHeightHeader.width);
+        if (c.currentChanged) {
+            const std::string changed("изменён"_866);
+            sizeText.replace(1, changed.size(), changed);
+            sizeColours.replace(1, changed.size(), Repeat(kHeaderBright, 7));
+        }
+        EXPECT_EQ(Text(result, kFontHeightHeader), sizeText);
+        EXPECT_EQ(Attrs(result, kFontHeightHeader), sizeColours);
     }
 }
 

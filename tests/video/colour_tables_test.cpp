@@ -49,6 +49,7 @@ TEST(ApplicationPalette, HoldsTheAttributesOfEveryEntry) {
         {66, "0D 1D 3F"},
         {69, "68 6D"},
         {71, "CF CD"},
+        {73, "47 47 40"},
     };
     int nextEntry = 1;
     for (const Range& range : expected) {

@@ -57,6 +57,7 @@ inline constexpr std::uint16_t kKeyAltC = 0x2E00;
 inline constexpr std::uint16_t kKeyAltE = 0x1200;
 inline constexpr std::uint16_t kKeyAltH = 0x2300;
 inline constexpr std::uint16_t kKeyAltI = 0x1700;
+inline constexpr std::uint16_t kKeyAltO = 0x1800;
 inline constexpr std::uint16_t kKeyAltR = 0x1300;
 inline constexpr std::uint16_t kKeyAltT = 0x1400;
 inline constexpr std::uint16_t kKeyAltV = 0x2F00;
