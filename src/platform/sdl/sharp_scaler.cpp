@@ -58,6 +58,14 @@ void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, int weigh
     }
 }
 
+// Whether image rows `a` and `b` hold the same dots first..last.
+bool SameDots(const pc::RgbImage& image, int a, int b, int first, int last) {
+    const auto at = [&](int row) {
+        return image.pixels.data() + (static_cast<std::size_t>(row) * image.width + first) * 3;
+    };
+    return std::memcmp(at(a), at(b), static_cast<std::size_t>(last - first + 1) * 3) == 0;
+}
+
 // The window pixels [begin, end) along one axis whose taps reach the dots first..last. The taps
 // rise with the window pixel, so both ends are found by bisection.
 struct Span {
@@ -162,12 +170,18 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
     if (scaled.imageRow == imageRow) {
         return scaled.pixels.data();
     }
-    scaled.imageRow = imageRow;
-    scaled.pixels.resize(static_cast<std::size_t>(width));
-
     const Tap* taps = columns_.data() + left;
     const int firstDot = taps[0].first;
     const int lastDot = std::max(taps[width - 1].first, taps[width - 1].second);
+    // Neighbouring lines of a glyph are often alike (its strokes, the blank lines above and
+    // below it): a row whose dots equal the row kept beside it takes that row's pixels.
+    const ScaledRow& other = scaled_[static_cast<std::size_t>((imageRow + 1) % 2)];
+    scaled.imageRow = imageRow;
+    if (other.imageRow >= 0 && SameDots(image, other.imageRow, imageRow, firstDot, lastDot)) {
+        scaled.pixels = other.pixels;
+        return scaled.pixels.data();
+    }
+    scaled.pixels.resize(static_cast<std::size_t>(width));
     packed_.resize(static_cast<std::size_t>(lastDot - firstDot + 1));
     Pack(image.pixels.data() + (static_cast<std::size_t>(imageRow) * image.width + firstDot) * 3,
          packed_.size(), packed_.data());
