@@ -6,6 +6,15 @@ option(KORVELIN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 function(korvelin_configure_target target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # GCC 12 warns, once it inlines libstdc++'s string and vector code at -O2 and above, of
+    # overlapping copies and of reads and writes out of bounds that cannot happen (GCC bug 105329
+    # and its kin), in a dozen places of plain appends and inserts. The sanitizer build checks
+    # every such copy at run time.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds
+                                                 -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
     if(KORVELIN_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
