@@ -4,6 +4,7 @@
 // of its own, and damaged and compressed files are refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "support/code_page_bytes.h"
 #include "support/drive_session.h"
 #include "support/run_process.h"
+#include "support/screen_map.h"
 #include "support/temp_dir.h"
 
 namespace korvelin {
@@ -147,6 +149,36 @@ TEST(CodePageDriveTest, F2PutsTheFontBackIntoItsPlace) {
             ASSERT_EQ(unchanged.exitCode, 0) << unchanged.standardError;
             EXPECT_TRUE(dir.ReadFile("EGA.CPI") == built.bytes);
         }
+    }
+}
+
+// The table's marks and Alt-O compare with the font chosen as its place in the file holds it: an
+// edit marks the glyph, Alt-O brings back the bytes at that place, and after F2 puts the font
+// back nothing is marked.
+TEST(CodePageDriveTest, GlyphsCompareWithTheirPlaceInTheFile) {
+    constexpr std::uint8_t kChanged = 0x47;
+    constexpr std::uint8_t kPlainInBlock = 0x20;
+    const auto codeZero = [](const DriveResult& result) {
+        return result.Attr(testsupport::screen_map::kTableTop,
+                           testsupport::screen_map::kTableFirstCharColumn);
+    };
+    const BuiltCodePageFile built = TwoPages(false);
+    for (const std::size_t font : {std::size_t{1}, std::size_t{4}}) {
+        SCOPED_TRACE(font);
+        TempDir dir;
+        dir.WriteFile("EGA.CPI", built.bytes);
+        const std::string load = PickKeys(font).substr(1);
+        const DriveResult edited = RunDrive(dir, load + " Tab Space Alt+1 Right", {"EGA.CPI"});
+        ASSERT_EQ(edited.exitCode, 0) << edited.standardError;
+        EXPECT_EQ(codeZero(edited), kChanged);
+
+        const DriveResult reverted = RunDrive(dir, load + " Tab Space Alt+O", {"EGA.CPI"});
+        EXPECT_TRUE(reverted.bank0 ==
+                    FontInBank(GlyphsAt(built.bytes, built.glyphOffsets[font], 14), 14));
+        EXPECT_EQ(codeZero(reverted), kPlainInBlock);
+
+        const DriveResult saved = RunDrive(dir, load + " Tab Space F2", {"EGA.CPI"});
+        EXPECT_EQ(codeZero(saved), kPlainInBlock);
     }
 }
 

@@ -95,6 +95,7 @@ KeyVocabulary::KeyVocabulary() {
         {"Ctrl+Ins", 5},
         {"Shift+Ins", 5},
         {"Alt+=", 5},
+        {"Alt+O", 4},
         {std::string(kTypedName), 25},
         // Answers and the way out.
         {"Esc", 12},
