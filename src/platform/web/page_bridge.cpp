@@ -30,6 +30,10 @@ EM_ASYNC_JS(void, korvelin_wait, (int milliseconds), {
     await Module.korvelinPage.waitForKey(milliseconds);
 });
 
+EM_ASYNC_JS(void, korvelin_yield, (), {
+    await Module.korvelinPage.yieldTurn();
+});
+
 EM_JS(void, korvelin_show, (const std::uint8_t* rgba, int width, int height, const int* areas,
                             int count), {
     Module.korvelinPage.show(rgba, width, height, areas, count);
@@ -96,6 +100,10 @@ std::optional<PagePointer> TakePagePointer() {
 
 void WaitForPage(std::optional<int> milliseconds) {
     korvelin_wait(milliseconds.value_or(kNoTimeLimit));
+}
+
+void YieldToPage() {
+    korvelin_yield();
 }
 
 double PageMilliseconds() {

@@ -45,6 +45,11 @@ std::optional<PagePointer> TakePagePointer();
 // have passed; without a time, until a key arrives.
 void WaitForPage(std::optional<int> milliseconds);
 
+// Suspends the program for one turn of the page's event loop, as a long task does between its
+// steps: the page paints and takes the keys and pointer events that arrived meanwhile, and the
+// program goes on at once. The page does not count as waiting for a key meanwhile.
+void YieldToPage();
+
 // Milliseconds since the page started, as a monotonic clock.
 double PageMilliseconds();
 

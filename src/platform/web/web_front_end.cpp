@@ -100,6 +100,16 @@ void WebFrontEnd::Present(pc::Machine& machine) {
     Draw(machine.Vga());
 }
 
+// A long task looks between its steps for a key that stops it; the keys can only have reached
+// the page when the program lets it run, and the progress it drew is seen then too.
+void WebFrontEnd::Poll(pc::Machine& machine) {
+    Draw(machine.Vga());
+    YieldToPage();
+    FeedPointer(machine);
+    keyboard_.TakeTurn(
+        machine, [this](screen::KeyEvent& event, bool) { return NextKeyEvent(event, false); });
+}
+
 void WebFrontEnd::DocumentChanged(std::string_view dosFileName, bool unsaved) {
     std::optional<std::filesystem::path> file;
     if (!dosFileName.empty() && dos_ != nullptr) {

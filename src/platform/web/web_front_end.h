@@ -29,6 +29,7 @@ class WebFrontEnd final : public pc::FrontEnd {
 
     void Idle(pc::Machine& machine) override;
     void Present(pc::Machine& machine) override;
+    void Poll(pc::Machine& machine) override;
     bool AdapterOutlivesProgram() const override { return false; }
     void DocumentChanged(std::string_view dosFileName, bool unsaved) override;
 

@@ -16,6 +16,7 @@ import gzip
 import http.client
 import json
 import os
+import random
 import shutil
 import socket
 import statistics
@@ -44,6 +45,7 @@ NAMED_KEYS = {
     "Del": ("Delete", "Delete", 46), "Ins": ("Insert", "Insert", 45),
     **{f"F{n}": (f"F{n}", f"F{n}", 111 + n) for n in range(1, 13)},
 }
+PUNCTUATION_KEYS = {".": ("Period", ".", 190)}
 MODIFIER_KEYS = {"Alt": ("AltLeft", "Alt", 18, 1), "Ctrl": ("ControlLeft", "Control", 17, 2),
                  "Shift": ("ShiftLeft", "Shift", 16, 8)}
 
@@ -58,9 +60,11 @@ class NavigationUnderWay(RuntimeError):
 
 
 def key_of(name):
-    """(code, key, keyCode) of a key name, a letter or a digit."""
+    """(code, key, keyCode) of a key name, a letter, a digit or a full stop."""
     if name in NAMED_KEYS:
         return NAMED_KEYS[name]
+    if name in PUNCTUATION_KEYS:
+        return PUNCTUATION_KEYS[name]
     if len(name) == 1 and name.isalpha():
         return ("Key" + name.upper(), name.lower(), ord(name.upper()))
     if len(name) == 1 and name.isdigit():
@@ -379,6 +383,30 @@ def check_leave_question(page):
     print("ok: leaving the page with a modified font asks first")
 
 
+# Esc pressed while a file of 24 MiB is scanned reaches the program between the scan's steps, as
+# korvelin-drive's next step does: the dialog stays open and says that the scan was stopped. A
+# page whose program kept the browser to itself until the scan ended would take Esc afterwards,
+# and close the dialog.
+def check_scan_stops(page, drive, work):
+    directory = tempfile.mkdtemp(dir=work)
+    page.open()
+    drive_c(page, directory)
+    block = random.Random(5).randbytes(1 << 20)
+    (Path(directory) / "LATE.BIN").write_bytes(block * 24)
+    page.devtools.evaluate(
+        "(() => { const block = Uint8Array.from(atob('%s'), (c) => c.charCodeAt(0));"
+        " const file = new Uint8Array(block.length * 24);"
+        " for (let i = 0; i < 24; i++) file.set(block, i * block.length);"
+        " FS.writeFile('/c/LATE.BIN', file); })()" % base64.b64encode(block).decode())
+    page.type('F6 "LATE.BIN"')
+    page.press("Enter")
+    page.press("Esc")
+    page.settle()
+    expected = drive_picture(drive, directory, 'F6 "LATE.BIN" Enter Esc', [])
+    expect_same_picture(page, expected, "Esc during the scan of a large file")
+    print("ok: Esc during the scan of a large file")
+
+
 def check_idle(page):
     page.open()
     before = page.devtools.evaluate("Module.korvelinPage.figures.draws")
@@ -425,6 +453,7 @@ def main():
         check_upload_and_download(page, drive, work)
         check_leave_question(page)
         check_png_sheet(page, drive, work)
+        check_scan_stops(page, drive, work)
         check_idle(page)
         print_figures(page, page_dir)
     finally:

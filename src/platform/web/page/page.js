@@ -218,6 +218,12 @@ Module.korvelinPage = (function () {
       });
     },
 
+    // One turn of the event loop, in which the browser paints and hands over the input events
+    // that came meanwhile; `wake` stays as it is, since the program waits for no key.
+    yieldTurn() {
+      return new Promise((resolve) => setTimeout(resolve, 0));
+    },
+
     show(rgba, width, height, areas, count) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
