@@ -7,7 +7,7 @@
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
             libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils xterm python3 \
-            console-data kbd bdf2psf xfonts-utils
+            console-data console-setup-linux kbd bdf2psf xfonts-utils
 # Firmware whose fonts the font scanner's tests look for.
 PACKAGES += seabios vgabios memtest86+
 # What `make install`, `make deb` and their test use: man, desktop-file-validate, lintian, CPack's

@@ -2,10 +2,14 @@
 
 namespace korvelin {
 
-bool ConsoleFont::HasUnicodeTable() const {
+bool ConsoleFontExtras::AnnouncesUnicodeTable() const {
     const std::uint32_t bits =
-        extras.version == PsfVersion::Psf1 ? kPsf1HasTable | kPsf1HasSequences : kPsf2HasTable;
-    return (extras.flags & bits) != 0;
+        version == PsfVersion::Psf1 ? kPsf1HasTable | kPsf1HasSequences : kPsf2HasTable;
+    return (flags & bits) != 0;
+}
+
+bool ConsoleFont::HasUnicodeTable() const {
+    return extras.AnnouncesUnicodeTable();
 }
 
 }  // namespace korvelin

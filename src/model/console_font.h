@@ -35,6 +35,9 @@ struct ConsoleFontExtras {
     // file puts them back into their place; nothing for a font from any other file.
     std::optional<CodePageFont> codePagePlace;
 
+    // Whether the header announces a Unicode table after the glyphs.
+    bool AnnouncesUnicodeTable() const;
+
     friend bool operator==(const ConsoleFontExtras&, const ConsoleFontExtras&) = default;
 };
 

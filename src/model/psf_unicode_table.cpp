@@ -38,11 +38,17 @@ class GlyphEntries {
     bool inSequence_ = false;
 };
 
-std::optional<UnicodeTable> DecodePsf1(std::span<const std::uint8_t> bytes, int glyphCount) {
-    UnicodeTable table;
+// How far a table's bytes were read: a glyph ends at its end mark, the table where the glyphs do,
+// at the end of its bytes or at a byte it cannot read.
+struct ReadPlace {
+    std::size_t at = 0;
+    bool broken = false;
+};
+
+ReadPlace ReadPsf1(std::span<const std::uint8_t> bytes, int glyphCount, UnicodeTable& table) {
     GlyphEntries entries;
-    for (std::size_t at = 0; at + 1 < bytes.size() && static_cast<int>(table.size()) < glyphCount;
-         at += 2) {
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size() && static_cast<int>(table.size()) < glyphCount; at += 2) {
         const char32_t unit = bytes[at] | static_cast<char32_t>(bytes[at + 1]) << 8;
         if (unit == kPsf1GlyphEnd) {
             table.push_back(entries.Take());
@@ -52,10 +58,7 @@ std::optional<UnicodeTable> DecodePsf1(std::span<const std::uint8_t> bytes, int 
             entries.Add(unit);
         }
     }
-    if (static_cast<int>(table.size()) < glyphCount) {
-        return std::nullopt;
-    }
-    return table;
+    return {at, false};
 }
 
 // One UTF-8 character from `at`, which moves past it; nothing for a broken or overlong one.
@@ -96,8 +99,7 @@ std::optional<char32_t> NextUtf8(std::span<const std::uint8_t> bytes, std::size_
     return value;
 }
 
-std::optional<UnicodeTable> DecodePsf2(std::span<const std::uint8_t> bytes, int glyphCount) {
-    UnicodeTable table;
+ReadPlace ReadPsf2(std::span<const std::uint8_t> bytes, int glyphCount, UnicodeTable& table) {
     GlyphEntries entries;
     std::size_t at = 0;
     while (at < bytes.size() && static_cast<int>(table.size()) < glyphCount) {
@@ -110,13 +112,42 @@ std::optional<UnicodeTable> DecodePsf2(std::span<const std::uint8_t> bytes, int 
         } else if (const std::optional<char32_t> codePoint = NextUtf8(bytes, at)) {
             entries.Add(*codePoint);
         } else {
-            return std::nullopt;
+            return {at, true};
         }
     }
-    if (static_cast<int>(table.size()) < glyphCount) {
-        return std::nullopt;
+    return {at, false};
+}
+
+// Code points that more than one glyph stands for on its own; a sequence claims no code point.
+int CountDuplicates(const UnicodeTable& table) {
+    std::vector<char32_t> all;
+    for (const GlyphCharacters& glyph : table) {
+        std::vector<char32_t> own = glyph.codePoints;
+        std::sort(own.begin(), own.end());
+        own.erase(std::unique(own.begin(), own.end()), own.end());
+        all.insert(all.end(), own.begin(), own.end());
     }
-    return table;
+    std::sort(all.begin(), all.end());
+    int duplicates = 0;
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        if (all[i] == all[i - 1] && (i == 1 || all[i - 1] != all[i - 2])) {
+            ++duplicates;
+        }
+    }
+    return duplicates;
+}
+
+int CountSurrogates(const UnicodeTable& table) {
+    int surrogates = 0;
+    for (const GlyphCharacters& glyph : table) {
+        surrogates += static_cast<int>(
+            std::count_if(glyph.codePoints.begin(), glyph.codePoints.end(), IsSurrogate));
+        for (const std::vector<char32_t>& sequence : glyph.sequences) {
+            surrogates +=
+                static_cast<int>(std::count_if(sequence.begin(), sequence.end(), IsSurrogate));
+        }
+    }
+    return surrogates;
 }
 
 void PutPsf1Unit(std::vector<std::uint8_t>& out, char32_t unit) {
@@ -142,8 +173,13 @@ void PutUtf8(std::vector<std::uint8_t>& out, char32_t c) {
     }
 }
 
-bool FitsPsf1(char32_t c) {
+bool FitsPsf1Unit(char32_t c) {
     return c <= kLargestPsf1CodePoint;
+}
+
+bool HoldsOnlyPsf1(const std::vector<char32_t>& codePoints) {
+    return std::all_of(codePoints.begin(), codePoints.end(),
+                       [](char32_t c) { return FitsPsf1Unit(c); });
 }
 
 // What the encoder leaves out of a table: code points no encoding may hold (the UTF-16
@@ -152,7 +188,7 @@ bool FitsPsf1(char32_t c) {
 struct Dropped {
     bool psf1 = false;
 
-    bool operator()(char32_t c) const { return IsSurrogate(c) || (psf1 && !FitsPsf1(c)); }
+    bool operator()(char32_t c) const { return IsSurrogate(c) || (psf1 && !FitsPsf1Unit(c)); }
 };
 
 void CountDropped(char32_t c, EncodedUnicodeTable& encoded) {
@@ -226,8 +262,35 @@ EncodedUnicodeTable EncodePsf2(const UnicodeTable& table) {
 std::optional<UnicodeTable> DecodeUnicodeTable(PsfVersion version,
                                                std::span<const std::uint8_t> bytes,
                                                int glyphCount) {
-    return version == PsfVersion::Psf1 ? DecodePsf1(bytes, glyphCount)
-                                       : DecodePsf2(bytes, glyphCount);
+    UnicodeTable table;
+    const ReadPlace place = version == PsfVersion::Psf1 ? ReadPsf1(bytes, glyphCount, table)
+                                                        : ReadPsf2(bytes, glyphCount, table);
+    if (place.broken || static_cast<int>(table.size()) < glyphCount) {
+        return std::nullopt;
+    }
+    return table;
+}
+
+UnicodeTableReading ReadUnicodeTable(PsfVersion version, std::span<const std::uint8_t> bytes,
+                                     int glyphCount) {
+    UnicodeTableReading reading;
+    const ReadPlace place = version == PsfVersion::Psf1
+                                ? ReadPsf1(bytes, glyphCount, reading.table)
+                                : ReadPsf2(bytes, glyphCount, reading.table);
+    reading.glyphsRead = static_cast<int>(reading.table.size());
+    reading.broken = place.broken;
+    reading.longer = reading.glyphsRead == glyphCount && place.at < bytes.size();
+    reading.table.resize(static_cast<std::size_t>(std::max(glyphCount, 0)));
+    reading.surrogates = CountSurrogates(reading.table);
+    reading.duplicates = CountDuplicates(reading.table);
+    return reading;
+}
+
+bool FitsPsf1(const UnicodeTable& table) {
+    return std::all_of(table.begin(), table.end(), [](const GlyphCharacters& glyph) {
+        return HoldsOnlyPsf1(glyph.codePoints) &&
+               std::all_of(glyph.sequences.begin(), glyph.sequences.end(), HoldsOnlyPsf1);
+    });
 }
 
 bool IsSurrogate(char32_t c) {

@@ -28,6 +28,35 @@ using UnicodeTable = std::vector<GlyphCharacters>;
 std::optional<UnicodeTable> DecodeUnicodeTable(PsfVersion version,
                                                std::span<const std::uint8_t> bytes, int glyphCount);
 
+// A table read as far as it is valid, with what was wrong with it, so that a damaged table still
+// shows what it holds and the user hears why the rest is missing.
+struct UnicodeTableReading {
+    // One entry for each of the glyphs; those after the point where the table stops stand for
+    // nothing.
+    UnicodeTable table;
+    // The glyphs whose entries were read up to their end: all unless the table is cut short or
+    // broken.
+    int glyphsRead = 0;
+    // The table stops at bytes that are no UTF-8 or a code point above U+10FFFF (PSF2), not at
+    // its end.
+    bool broken = false;
+    // Bytes follow the last glyph's end: the table holds more than the font's glyphs.
+    bool longer = false;
+    // UTF-16 surrogates among the code points, which stand for no character.
+    int surrogates = 0;
+    // Code points that more than one glyph stands for, each counted once.
+    int duplicates = 0;
+
+    bool Whole() const { return glyphsRead == static_cast<int>(table.size()); }
+    bool Flawless() const { return Whole() && !longer && surrogates == 0 && duplicates == 0; }
+};
+
+UnicodeTableReading ReadUnicodeTable(PsfVersion version, std::span<const std::uint8_t> bytes,
+                                     int glyphCount);
+
+// Whether PSF1's 16-bit units can hold every code point of the table.
+bool FitsPsf1(const UnicodeTable& table);
+
 // The UTF-16 surrogates, D800h to DFFFh: halves of a pair in UTF-16, no character of their own.
 // The readers pass them through, so that a table nobody touched is written back as it came.
 bool IsSurrogate(char32_t c);

@@ -35,9 +35,23 @@ void CheckFont(const ConsoleFont& font, std::span<const std::uint8_t> bytes) {
     }
 }
 
+// The lenient reading agrees with the strict one on every table both take.
+void CheckReading(korvelin::PsfVersion version, std::span<const std::uint8_t> bytes, int glyphs,
+                  const std::optional<korvelin::UnicodeTable>& table) {
+    const korvelin::UnicodeTableReading reading =
+        korvelin::ReadUnicodeTable(version, bytes, glyphs);
+    if (static_cast<int>(reading.table.size()) != glyphs || reading.glyphsRead > glyphs) {
+        fuzz::Broken("a table read as far as valid holds another number of glyphs");
+    }
+    if (reading.Whole() != table.has_value() || (table && reading.table != *table)) {
+        fuzz::Broken("the lenient reading of a table differs from the strict one");
+    }
+}
+
 void CheckTable(korvelin::PsfVersion version, std::span<const std::uint8_t> bytes, int glyphs) {
     const std::optional<korvelin::UnicodeTable> table =
         korvelin::DecodeUnicodeTable(version, bytes, glyphs);
+    CheckReading(version, bytes, glyphs, table);
     if (!table) {
         return;
     }

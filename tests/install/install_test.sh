@@ -160,6 +160,9 @@ korvelin-font convert --to c|cpi
 korvelin-font convert --font |
 korvelin-font convert CY|CYR.FNT 
 korvelin-font info CYR.FNT |
+korvelin-font info -|--unicode 
+korvelin-font info --unicode C|CYR.FNT 
+korvelin-font info CYR.FNT --unicode |
 korvelin-font find -|--all --extract 
 korvelin-font find --extract |
 korvelin-font find --extract 1 C|CYR.FNT 

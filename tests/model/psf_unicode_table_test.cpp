@@ -94,5 +94,58 @@ TEST(PsfUnicodeTableTest, RefusesATableCutShortOrBroken) {
     }
 }
 
+// A damaged table is read up to where it breaks, with one entry for every glyph all the same;
+// what is odd about a valid one is counted.
+TEST(PsfUnicodeTableTest, ReadsADamagedTableAsFarAsItIsValid) {
+    struct Case {
+        const char* name;
+        PsfVersion version;
+        std::string bytes;
+        int glyphsRead;
+        bool broken;
+        bool longer;
+        int surrogates;
+        int duplicates;
+    };
+    const Case cases[] = {
+        {"whole", PsfVersion::Psf2, kPsf2, 3, false, false, 0, 0},
+        {"psf2 one glyph short", PsfVersion::Psf2, kPsf2.substr(0, kPsf2.size() - 1), 2, false,
+         false, 0, 0},
+        {"psf1 half a unit", PsfVersion::Psf1, kPsf1.substr(0, 17), 2, false, false, 0, 0},
+        {"psf2 beyond U+10FFFF", PsfVersion::Psf2, "A\xFF\xF4\x90\x80\x80\xFF\xFF", 1, true, false,
+         0, 0},
+        {"psf2 stray continuation byte", PsfVersion::Psf2, "A\xFF\x80\xFF\xFF", 1, true, false, 0,
+         0},
+        {"longer than the font", PsfVersion::Psf2, kPsf2 + "C\xFF", 3, false, true, 0, 0},
+        {"a surrogate in a sequence", PsfVersion::Psf2, "A\xFE\x41\xED\xA0\x80\xFF\xFF\xFF", 3,
+         false, false, 1, 0},
+        {"psf1 code point on three glyphs", PsfVersion::Psf1,
+         std::string("A\0\xFF\xFF"
+                     "A\0A\0\xFF\xFF"
+                     "A\0\xFF\xFF",
+                     14),
+         3, false, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnicodeTableReading reading = ReadUnicodeTable(c.version, AsBytes(c.bytes), 3);
+        EXPECT_EQ(reading.table.size(), 3u);
+        EXPECT_EQ(reading.glyphsRead, c.glyphsRead);
+        EXPECT_EQ(reading.broken, c.broken);
+        EXPECT_EQ(reading.longer, c.longer);
+        EXPECT_EQ(reading.surrogates, c.surrogates);
+        EXPECT_EQ(reading.duplicates, c.duplicates);
+        EXPECT_EQ(reading.table.front().codePoints.front(), U'A');
+        EXPECT_EQ(reading.Whole(), DecodeUnicodeTable(c.version, AsBytes(c.bytes), 3).has_value());
+    }
+}
+
+TEST(PsfUnicodeTableTest, TellsWhetherPsf1CanHoldATable) {
+    EXPECT_TRUE(FitsPsf1(kTable));
+    EXPECT_TRUE(FitsPsf1({{{U'\uFFFD'}, {}}}));
+    EXPECT_FALSE(FitsPsf1({{{}, {{U'a', U'\U0001F600'}}}}));
+    EXPECT_FALSE(FitsPsf1({{{U'\U00010000'}, {}}}));
+}
+
 }  // namespace
 }  // namespace korvelin

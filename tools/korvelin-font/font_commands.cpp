@@ -7,8 +7,10 @@
 
 #include "code_page_input.h"
 #include "host_files.h"
+#include "model/code_point_list.h"
 #include "model/font_codec.h"
 #include "model/psf_file.h"
+#include "model/unicode_table_edit.h"
 #include "outcome.h"
 
 namespace fonttool {
@@ -95,9 +97,54 @@ korvelin::PsfVersion PsfVersionOf(const DecodedFont& input) {
                                                  : korvelin::PsfVersion::Psf2;
 }
 
+// What a table read as far as it is valid lacks, or holds that the console cannot use.
+std::vector<std::string> TableNotes(const korvelin::UnicodeTableReading& reading) {
+    std::vector<std::string> notes;
+    const std::string read = std::to_string(reading.glyphsRead);
+    if (reading.broken) {
+        notes.push_back("the Unicode table is damaged after glyph " + read +
+                        " (no UTF-8, or a code point above U+10FFFF): later glyphs are listed "
+                        "without characters");
+    } else if (!reading.Whole()) {
+        notes.push_back("the Unicode table ends after glyph " + read +
+                        ": later glyphs are listed without characters");
+    }
+    if (reading.longer) {
+        notes.push_back(
+            "the Unicode table goes on after the font's last glyph; the rest is ignored");
+    }
+    if (reading.surrogates > 0) {
+        notes.push_back("the Unicode table holds " + std::to_string(reading.surrogates) +
+                        " UTF-16 surrogates (U+D800 to U+DFFF), which stand for no character");
+    }
+    if (reading.duplicates > 0) {
+        notes.push_back(std::to_string(reading.duplicates) +
+                        " code points of the Unicode table stand for more than one glyph");
+    }
+    return notes;
+}
+
+// "65: U+0041 U+0391", one line for each glyph that stands for a character.
+void PrintUnicodeTable(const std::filesystem::path& path, const korvelin::ConsoleFont& font,
+                       std::ostream& out, std::ostream& errors) {
+    if (!font.HasUnicodeTable()) {
+        return;
+    }
+    const korvelin::UnicodeTableReading reading =
+        korvelin::ReadFontUnicodeTable(font.extras, font.GlyphCount());
+    PrintNotes(errors, path, TableNotes(reading));
+    for (std::size_t code = 0; code < reading.table.size(); ++code) {
+        const std::string characters = korvelin::CodePointListText(reading.table[code]);
+        if (!characters.empty()) {
+            out << code << ": " << characters << "\n";
+        }
+    }
+}
+
 }  // namespace
 
-int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& errors) {
+int RunInfo(const std::filesystem::path& path, bool unicode, std::ostream& out,
+            std::ostream& errors) {
     const Outcome<std::vector<std::uint8_t>> file = ReadInputFile(path);
     if (!file) {
         return Fail(errors, file.Message());
@@ -117,6 +164,9 @@ int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& 
         << "glyphs: " << font.GlyphCount() << "\n"
         << "size: 8x" << font.height << "\n"
         << "unicode table: " << (font.HasUnicodeTable() ? "yes" : "no") << "\n";
+    if (unicode) {
+        PrintUnicodeTable(path, font, out, errors);
+    }
     return 0;
 }
 

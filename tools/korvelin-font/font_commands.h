@@ -14,9 +14,11 @@ namespace fonttool {
 
 inline constexpr int kFileError = 1;
 
-// Prints the file's format, glyph count, glyph size and whether it has a Unicode table; of a
-// code-page file, its layout and every font it holds.
-int RunInfo(const std::filesystem::path& path, std::ostream& out, std::ostream& errors);
+// Prints the file's format, glyph count, glyph size and whether it has a Unicode table, and with
+// `unicode` the table, a line for each glyph that stands for a character; of a code-page file,
+// its layout and every font it holds.
+int RunInfo(const std::filesystem::path& path, bool unicode, std::ostream& out,
+            std::ostream& errors);
 
 struct ConvertRequest {
     std::filesystem::path input;

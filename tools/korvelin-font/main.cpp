@@ -1,5 +1,5 @@
 // korvelin-font: the console-font converter beside the editor, for work done in batches.
-//   korvelin-font info FILE
+//   korvelin-font info [--unicode] FILE
 //   korvelin-font convert [--to FORMAT] [--font N] IN[#CODEPAGE[/HEIGHT]] OUT
 //   korvelin-font find [--all] [--extract N OUT] FILE...
 // Exit code 0 on success; 1 with a one-line message on standard error for a file that cannot
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: korvelin-font info FILE\n"
+    "usage: korvelin-font info [--unicode] FILE\n"
     "       korvelin-font convert [--to FORMAT] [--font N] IN[#CODEPAGE[/HEIGHT]] OUT\n"
     "       korvelin-font find [--all] [--extract N OUT] FILE...\n"
     "FORMAT is raw, psf1, psf2, png, bdf or cpi; without --to the name of OUT tells it (.fnt,\n"
@@ -27,6 +27,8 @@ constexpr std::string_view kUsage =
     "code-page file written holds the one font, of the code page it came from or 437. IN may be\n"
     "any of them, gzip-compressed or not; of a DOS code-page file (.cpi, .cp) info lists the\n"
     "fonts, and IN#866/14 (code page 866, 8x14) or --font N (the N-th listed) takes one.\n"
+    "info --unicode also lists the Unicode table, one line for each glyph that stands for a\n"
+    "character: CODE: U+XXXX ..., a sequence as U+0041+U+030A.\n"
     "find lists the fonts any files hold, best first within each file, one per line:\n"
     "FILE OFFSET BYTES-PER-CHAR ROWS LAYOUT GLYPHS SCORE (LAYOUT plain, mirrored or inverted;\n"
     "GLYPHS 256, or 128 or 96 where the glyphs above are no font data). --all also lists those\n"
@@ -48,6 +50,29 @@ std::optional<int> CountingNumber(const std::string& word) {
         return std::nullopt;
     }
     return std::stoi(word);
+}
+
+struct InfoRequest {
+    std::string file;
+    bool unicode = false;
+};
+
+// info's words: one file, and --unicode before or after it.
+std::optional<InfoRequest> ParseInfo(const std::vector<std::string>& words) {
+    InfoRequest request;
+    std::vector<std::string> names;
+    for (const std::string& word : words) {
+        if (word == "--unicode") {
+            request.unicode = true;
+        } else {
+            names.push_back(word);
+        }
+    }
+    if (names.size() != 1) {
+        return std::nullopt;
+    }
+    request.file = names.front();
+    return request;
 }
 
 // convert's words: the two names, and --to FORMAT and --font N anywhere among them.
@@ -129,8 +154,12 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    if (words.size() == 2 && words[0] == "info") {
-        return fonttool::RunInfo(words[1], std::cout, std::cerr);
+    if (!words.empty() && words[0] == "info") {
+        const std::optional<InfoRequest> request = ParseInfo({words.begin() + 1, words.end()});
+        if (!request) {
+            return Usage();
+        }
+        return fonttool::RunInfo(request->file, request->unicode, std::cout, std::cerr);
     }
     if (!words.empty() && words[0] == "convert") {
         const std::optional<fonttool::ConvertRequest> request =
