@@ -1,10 +1,13 @@
 // The footers under the three panels: each panel's hot key and the codes the user works on.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "document/font_document.h"
+#include "model/unicode_table_edit.h"
+#include "panels/glyph_characters_line.h"
 #include "panels/panel_headers.h"
 #include "panels/panel_headers_line.h"
 #include "panels/sample_text_view.h"
@@ -25,6 +28,18 @@ std::string DecimalCharCode(int code) {
 // The columns a text with highlight marks takes.
 std::size_t ShownWidth(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), '~'));
+}
+
+constexpr std::string_view kEditorHotKey = "Alt-2";
+
+// The characters the glyph the editor shows stands for; nothing for a font without a table.
+std::optional<GlyphCharacters> ShownGlyphCharacters(const FontDocument& document) {
+    const std::optional<ConsoleFontExtras>& extras = document.State().consoleExtras;
+    if (!extras || !extras->AnnouncesUnicodeTable()) {
+        return std::nullopt;
+    }
+    const UnicodeTableReading reading = ReadFontUnicodeTable(*extras, GlyphCountOf(*extras));
+    return reading.table[static_cast<std::size_t>(document.Last())];
 }
 
 }  // namespace
@@ -68,18 +83,25 @@ EditorFooter::EditorFooter(tk::Rect bounds, FontDocument& document)
     : DocumentView(bounds, document) {}
 
 void EditorFooter::DocumentChanged(const DocumentChange& change) {
-    if (change.block) {
+    if (change.block || change.name) {
         DrawView();
     }
 }
 
+// A single glyph of a font with a Unicode table shows the characters it stands for in place of
+// "Символ", in the room right of the hot key and a blank.
 void EditorFooter::Draw() {
     HeaderLine line(*this, kHeaderColor2);
     const int length = Document().Last() - Document().First() + 1;
-    const std::string block = length == 1 ? std::string("Символ"_866)
-                                          : std::string("Блок ("_866) + LongToText(length, 0) + ")";
-    line.PutRight(block, kHeaderColor1);
-    line.Put(0, "Alt-2", kHeaderColor2);
+    std::string text = std::string("Символ"_866);
+    if (length > 1) {
+        text = std::string("Блок ("_866) + LongToText(length, 0) + ")";
+    } else if (const std::optional<GlyphCharacters> characters = ShownGlyphCharacters(Document())) {
+        const int room = Width() - static_cast<int>(kEditorHotKey.size()) - 1;
+        text = GlyphCharactersLine(*characters, static_cast<std::size_t>(std::max(room, 0)));
+    }
+    line.PutRight(text, kHeaderColor1);
+    line.Put(0, kEditorHotKey, kHeaderColor2);
     WriteLine(0, 0, Width(), Height(), line.Buffer());
 }
 
