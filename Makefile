@@ -5,9 +5,9 @@
 # DESTDIR) installs the program, `make uninstall` removes what it installed, `make deb` builds the
 # Debian package and checks it with lintian.
 
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libgtest-dev \
-            libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils xterm python3 \
-            console-data console-setup-linux kbd bdf2psf xfonts-utils
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev zlib1g-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils \
+            xterm python3 console-data console-setup-linux kbd bdf2psf xfonts-utils
 # Firmware whose fonts the font scanner's tests look for.
 PACKAGES += seabios vgabios memtest86+
 # What `make install`, `make deb` and their test use: man, desktop-file-validate, lintian, CPack's
@@ -73,10 +73,13 @@ test: deps web
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The window benchmarks open and close SDL's window again and again; an X server that resets when
+# its last client leaves (as Xvfb does by default) refuses the next connection while it resets,
+# and SDL then finds no display.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKORVELIN_BENCHMARKS=ON >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target korvelin_bench
-	$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") ./$(BENCH_DIR)/bench/korvelin_bench
+	$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24 -noreset") ./$(BENCH_DIR)/bench/korvelin_bench
 
 .PHONY: install uninstall deb
 

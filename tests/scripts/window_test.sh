@@ -10,9 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/x_session.bash"
 
-# It keeps its keyboard layout when its last client leaves (-noreset), so the layout set here
-# holds.
-start_xvfb 1280x1024x24 -noreset
+start_xvfb 1280x1024x24
 
 # The Russian layout puts the Cyrillic letters on keys of their own for the whole run. Without it
 # xdotool binds each letter to a spare key and unbinds it right after the key's release, and a

@@ -33,11 +33,14 @@ wait_for() {
 }
 
 # Starts Xvfb on a screen of $1 with the further options given, and points DISPLAY at it. Xvfb
-# picks a free display itself and writes its number, so parallel runs never collide.
+# picks a free display itself and writes its number, so parallel runs never collide. It never
+# resets when its last client leaves: it would refuse the connection of a program started while
+# it resets (SDL then finds no display and the program no window), and a keyboard layout set for
+# the run holds to its end.
 start_xvfb() {
     local screen=$1
     shift
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$work/display" \
         2>"$work/xvfb.log" &
     xvfb=$!
     wait_for 100 test -s "$work/display" || fail "Xvfb did not start"

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/shared_memory_pixels.h"
+#include "platform/sdl/surface_pixels.h"
 #include "platform/sdl/x_error_filter.h"
 
 namespace sdlfe {
@@ -55,10 +57,6 @@ screen::Size StartSize() {
     return screen::StartWindowSize({usable.w, usable.h});
 }
 
-SDL_Rect ToSdl(const screen::Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
 }  // namespace
 
 ScreenWindow::Opened ScreenWindow::Open() {
@@ -81,75 +79,66 @@ ScreenWindow::Opened ScreenWindow::Open() {
     if (!window) {
         return {.error = SDL_GetError()};
     }
-    if (SDL_GetWindowSurface(window.get()) == nullptr) {
-        return {.error = SDL_GetError()};
+    std::unique_ptr<WindowPixels> pixels = SharedMemoryPixelsFor(window.get());
+    const bool sharesMemory = pixels != nullptr;
+    if (!sharesMemory) {
+        if (SDL_GetWindowSurface(window.get()) == nullptr) {
+            return {.error = SDL_GetError()};
+        }
+        pixels = std::make_unique<SurfacePixels>(window.get());
     }
     SDL_SetWindowMinimumSize(window.get(), kMinimumWindow.width, kMinimumWindow.height);
     SDL_StartTextInput();
     // The window's first picture covers the exposure and sizes of its opening.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
-    return {.window = std::unique_ptr<ScreenWindow>(
-                new ScreenWindow(std::move(video), std::move(window)))};
+    return {.window = std::unique_ptr<ScreenWindow>(new ScreenWindow(
+                std::move(video), std::move(window), std::move(pixels), sharesMemory))};
 }
 
-ScreenWindow::ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window)
-    : video_(std::move(video)), window_(std::move(window)), wait_(window_.get()) {}
+ScreenWindow::ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window,
+                           std::unique_ptr<WindowPixels> pixels, bool sharesMemory)
+    : video_(std::move(video)),
+      window_(std::move(window)),
+      wait_(window_.get()),
+      pixels_(std::move(pixels)),
+      sharesMemory_(sharesMemory) {}
 
 void ScreenWindow::Show(const pc::RgbImage& frame, std::span<const screen::Rect> changed) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface == nullptr || frame.width <= 0 || frame.height <= 0) {
+    if (frame.width <= 0 || frame.height <= 0) {
         return;
     }
-    if (surface != surface_) {
+    const std::optional<WindowPixels::Target> target = Pixels();
+    if (!target) {
+        return;
+    }
+    if (target->fresh) {
         painter_.Forget();
-        surface_ = surface;
     }
-    SDL_Surface* target = PaintsDirectly(surface) ? surface : CanvasFor(surface);
-    if (target == nullptr) {
-        return;
-    }
-    const int pitch = target->pitch / 4;
-    const PicturePainter::Canvas canvas{.pixels = {static_cast<std::uint32_t*>(target->pixels),
-                                                   static_cast<std::size_t>(pitch) * target->h},
-                                        .pitch = pitch,
-                                        .size = {target->w, target->h}};
-    std::vector<SDL_Rect> painted;
-    for (const screen::Rect& area : painter_.Paint(frame, changed, canvas)) {
-        painted.push_back(ToSdl(area));
-    }
-    if (target != surface) {
-        for (SDL_Rect area : painted) {
-            SDL_Rect to = area;
-            SDL_BlitSurface(target, &area, surface, &to);
-        }
-    }
+    const std::vector<screen::Rect> painted = painter_.Paint(frame, changed, target->canvas);
     if (exposed_) {
-        SDL_UpdateWindowSurface(window_.get());
+        const screen::Rect whole{0, 0, target->canvas.size.width, target->canvas.size.height};
+        pixels_->Send({&whole, 1});
         exposed_ = false;
-    } else if (!painted.empty()) {
-        SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(),
-                                     static_cast<int>(painted.size()));
+    } else {
+        pixels_->Send(painted);
     }
+}
+
+std::optional<WindowPixels::Target> ScreenWindow::Pixels() {
+    std::optional<WindowPixels::Target> target = pixels_->Pixels();
+    if (!target && sharesMemory_) {
+        pixels_ = std::make_unique<SurfacePixels>(window_.get());
+        sharesMemory_ = false;
+        target = pixels_->Pixels();
+    }
+    return target;
 }
 
 void ScreenWindow::ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     painter_.Forget();
-}
-
-bool ScreenWindow::PaintsDirectly(const SDL_Surface* surface) const {
-    return surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
-}
-
-SDL_Surface* ScreenWindow::CanvasFor(SDL_Surface* surface) {
-    if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
-        canvas_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888));
-        painter_.Forget();
-    }
-    return canvas_.get();
 }
 
 screen::Rect ScreenWindow::Picture() const {

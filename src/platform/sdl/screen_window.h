@@ -12,12 +12,14 @@
 #include "platform/sdl/hangup_signal.h"
 #include "platform/sdl/picture_painter.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_pixels.h"
 
 namespace sdlfe {
 
-// The picture is scaled on the CPU straight into the window's surface and handed to the window
-// system area by area: a blinking cursor costs one cell, not a whole frame, so an idle editor
-// keeps the machine idle even without a graphics card.
+// The picture is scaled on the CPU straight into the window's pixels (memory shared with the X
+// server on X11, else SDL's window surface) and handed to the window system area by area: a
+// blinking cursor costs one cell, not a whole frame, so an idle editor keeps the machine idle
+// even without a graphics card.
 class ScreenWindow {
   public:
     struct Opened;
@@ -42,19 +44,19 @@ class ScreenWindow {
     screen::Rect Picture() const;
 
   private:
-    ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window);
+    ScreenWindow(std::unique_ptr<VideoSubsystem> video, WindowHandle window,
+                 std::unique_ptr<WindowPixels> pixels, bool sharesMemory);
 
-    // Where the painter paints for `surface`: the surface itself when it holds 32-bit 00RRGGBBh
-    // pixels, else a canvas of that format that is copied over.
-    bool PaintsDirectly(const SDL_Surface* surface) const;
-    SDL_Surface* CanvasFor(SDL_Surface* surface);
+    // The pixels to paint into; SDL's surface from now on when the shared ones are refused (at a
+    // new window size, say).
+    std::optional<WindowPixels::Target> Pixels();
 
     std::unique_ptr<VideoSubsystem> video_;
     HangupAsTermination hangup_;
     WindowHandle window_;
     EventWait wait_;
-    SurfaceHandle canvas_;
-    const SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<WindowPixels> pixels_;
+    bool sharesMemory_ = false;
     PicturePainter painter_;
     bool exposed_ = false;
 };

@@ -78,11 +78,17 @@ void WindowFrontEnd::OpenWindow() {
         throw pc::Halt{};
     }
     window_ = std::move(opened.window);
-    openedAt_ = SDL_GetTicks64();
+    openedAt_ = std::chrono::steady_clock::now();
 }
 
+// The clock of the event wait's timeout, so that a wait for the next blink never ends before the
+// blink is due. SDL's ticks run on another clock (the raw one, which the system's time keeping does
+// not slew), against which the wait now and then ended a fraction of a millisecond early and took a
+// second wake-up for the same blink.
 std::uint64_t WindowFrontEnd::Elapsed() const {
-    return SDL_GetTicks64() - openedAt_;
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - openedAt_)
+                                          .count());
 }
 
 void WindowFrontEnd::Draw(const pc::VgaAdapter& vga) {

@@ -1,6 +1,7 @@
 // The window front-end: runs the program on the emulated PC and shows it in an SDL window.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -50,7 +51,7 @@ class WindowFrontEnd final : public pc::FrontEnd {
 
     std::unique_ptr<ScreenWindow> window_;
     std::string openError_;
-    std::uint64_t openedAt_ = 0;
+    std::chrono::steady_clock::time_point openedAt_{};
     screen::KeyboardFeed keyboard_;
     screen::ScreenFrame frame_;
     screen::BlinkTimer blinkTimer_;
