@@ -27,6 +27,7 @@ Application::Application(pc::Machine& machine, dos::Dos& dos, tk::ScreenVariable
       modeLayer_(machine, *this),
       workingFontBank_(machine, document_),
       hostDocument_(machine, document_),
+      statusHints_(*this, document_),
       fontFiles_(*this, dos, document_) {
     SoftReadFont(machine, startupFont_, kWorkingFontBank, 0, kGlyphCount);
     modeLayer_.VideoStart();

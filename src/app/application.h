@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/host_document.h"
+#include "app/status_hints.h"
 #include "document/font_document.h"
 #include "fontops/font_load_save.h"
 #include "fontops/font_workspace.h"
@@ -72,6 +73,7 @@ class Application : private DocumentHolder, public tk::Program {
     ScreenModeLayer modeLayer_;
     WorkingFontBank workingFontBank_;
     HostDocument hostDocument_;
+    StatusHints statusHints_;
     FontFiles fontFiles_;
     HelpRequests help_;
     WorkspacePanels panels_;

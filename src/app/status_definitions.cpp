@@ -1,6 +1,8 @@
 #include "app/status_definitions.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/key_codes.h"
@@ -31,6 +33,7 @@ std::vector<tk::StatusItem> CommonPanelBindings() {
         {"", tk::kKeyF3, CmdLoadFont},
         {"", tk::kKeyF4, CmdFontSize},
         {"", tk::kKeyF7, CmdExportFont},
+        {"", tk::kKeyF8, CmdSwitchHalf},
         {"", tk::kKeyCtrlF7, CmdExportSample},
         {"", tk::kKeyAltEquals, CmdOverlayBuffer},
         {"", tk::kKeyF6, CmdExtractFont},
@@ -50,18 +53,29 @@ tk::StatusDef PanelDefinition(std::uint16_t context, std::vector<tk::StatusItem>
     return def;
 }
 
+// The table's own items. The line is full with them; for a font of 512 glyphs F8 takes the place
+// of Enter's hint, whose key stays.
+std::vector<tk::StatusItem> TableItems(int glyphCount, int shownHalfBase) {
+    std::vector<tk::StatusItem> items = {
+        {std::string("~ F2 ~ Сохpанить"_866), tk::kKeyF2, CmdSaveFont},
+        {std::string("~ F3 ~ Загpузить"_866), tk::kKeyF3, CmdLoadFont},
+        {std::string("~ Enter ~ Редактиpовать"_866), tk::kKeyEnter, CmdFocusEditor},
+        {std::string("~ Esc ~ Выход"_866), tk::kKeyEsc, CmdExit},
+    };
+    if (glyphCount > 256) {
+        const std::string_view otherHalf =
+            shownHalfBase == 0 ? "~ F8 ~ Символы 256-511"_866 : "~ F8 ~ Символы 0-255"_866;
+        items[2].text.clear();
+        items.insert(items.begin() + 3, {std::string(otherHalf), tk::kKeyF8, CmdSwitchHalf});
+    }
+    return items;
+}
+
 }  // namespace
 
-std::vector<tk::StatusDef> StatusDefinitions() {
+std::vector<tk::StatusDef> StatusDefinitions(int glyphCount, int shownHalfBase) {
     return {
-        PanelDefinition(
-            HcCharTable,
-            {
-                {std::string("~ F2 ~ Сохpанить"_866), tk::kKeyF2, CmdSaveFont},
-                {std::string("~ F3 ~ Загpузить"_866), tk::kKeyF3, CmdLoadFont},
-                {std::string("~ Enter ~ Редактиpовать"_866), tk::kKeyEnter, CmdFocusEditor},
-                {std::string("~ Esc ~ Выход"_866), tk::kKeyEsc, CmdExit},
-            }),
+        PanelDefinition(HcCharTable, TableItems(glyphCount, shownHalfBase)),
         PanelDefinition(
             HcGlyphEditor,
             {

@@ -15,7 +15,8 @@ struct GlyphRange {
 
 // One change of the document, reported once, whatever part of it each listener shows.
 struct DocumentChange {
-    // The slots whose glyphs changed; 0..255 for a whole new font, nothing when no glyph did.
+    // The slots of the half shown whose glyphs changed; 0..255 for a whole new font or half,
+    // nothing when no glyph did.
     std::optional<GlyphRange> glyphs;
     // The height was set anew (a new font, F4, or a step over F4 undone or redone), even to the
     // value it had: the glyph editor takes it with its marker at (0, 0).
@@ -26,6 +27,9 @@ struct DocumentChange {
     bool name = false;
     // Bank 0 shows the working font again, or stops showing it (the extraction lends it out).
     bool glyphsShown = false;
+    // The other half of a font of 512 glyphs is shown, or a new font is, with its first half: the
+    // full codes of what the views show may have changed.
+    bool half = false;
 
     friend bool operator==(const DocumentChange&, const DocumentChange&) = default;
 };

@@ -31,14 +31,16 @@ void FontDocument::RemoveListener(DocumentListener& listener) {
 }
 
 void FontDocument::EditGlyphs(int first, int last, const std::function<void(FontImage&)>& edit) {
-    history_.RecordEdit(font_, first, last, block_);
-    edit(font_);
+    const int base = ShownHalfBase();
+    history_.RecordEdit(halves_, base + first, base + last, block_);
+    edit(ShownGlyphs());
     ShowEdit(first, last, false);
 }
 
 void FontDocument::DragGlyphs(int first, int last, const std::function<void(FontImage&)>& edit) {
-    history_.RecordDragMove(font_, first, last, block_);
-    edit(font_);
+    const int base = ShownHalfBase();
+    history_.RecordDragMove(halves_, base + first, base + last, block_);
+    edit(ShownGlyphs());
     ShowEdit(first, last, false);
 }
 
@@ -47,21 +49,38 @@ void FontDocument::EndDrag() {
 }
 
 void FontDocument::ChangeHeight(CharHeight height) {
-    history_.RecordHeightChange(font_, height_);
+    history_.RecordHeightChange(halves_, glyphCount_, height_);
     height_ = ValidHeight(height);
-    ResizeGlyphs(font_, 0, height_);
+    for (FontImage& half : halves_) {
+        ResizeGlyphs(half, 0, height_);
+    }
     buffer_.ClipRows(height_);
     FollowHistory();
     ShowWholeFont();
 }
 
 void FontDocument::ReplaceFont(const FontImage& image, CharHeight height, DocumentState state) {
-    font_ = image;
+    halves_[0] = image;
+    halves_[1].Clear();
+    glyphCount_ = kGlyphCount;
+    shownHalf_ = 0;
+    if (state.consoleExtras && state.consoleExtras->upperGlyphs) {
+        halves_[1] = *state.consoleExtras->upperGlyphs;
+        state.consoleExtras->upperGlyphs.reset();
+        glyphCount_ = kMaxGlyphCount;
+    }
     height_ = ValidHeight(height);
     state_ = std::move(state);
     TakeFileGlyphs();
     history_.Restart(!state_.fontModified);
-    ShowWholeFont();
+    ShowWholeFont(true);
+}
+
+void FontDocument::SwitchHalf() {
+    if (HasUpperHalf()) {
+        shownHalf_ = 1 - shownHalf_;
+        ShowOtherHalf();
+    }
 }
 
 void FontDocument::SetState(DocumentState state) {
@@ -74,13 +93,13 @@ void FontDocument::SetState(DocumentState state) {
 }
 
 void FontDocument::Undo() {
-    if (const std::optional<RestoredStep> step = history_.Undo(font_, height_)) {
+    if (const std::optional<RestoredStep> step = history_.Undo(halves_, height_)) {
         ShowRestored(*step);
     }
 }
 
 void FontDocument::Redo() {
-    if (const std::optional<RestoredStep> step = history_.Redo(font_, height_)) {
+    if (const std::optional<RestoredStep> step = history_.Redo(halves_, height_)) {
         ShowRestored(*step);
     }
 }
@@ -99,7 +118,8 @@ void FontDocument::SelectBlock(CharSelection block) {
 }
 
 bool FontDocument::GlyphChanged(int code) const {
-    return fileGlyphs_.Differs(font_[static_cast<std::size_t>(code)], code, height_);
+    return fileGlyphs_.Differs(Font()[static_cast<std::size_t>(code)], ShownHalfBase() + code,
+                               height_);
 }
 
 int FontDocument::ChangedGlyphs(int first, int last) const {
@@ -119,7 +139,7 @@ void FontDocument::RevertBlock() {
     EditGlyphs(first, last, [&](FontImage& font) {
         for (int code = first; code <= last; ++code) {
             GlyphSlot& slot = font[static_cast<std::size_t>(code)];
-            const GlyphSlot& file = fileGlyphs_.Glyph(code);
+            const GlyphSlot& file = fileGlyphs_.Glyph(ShownHalfBase() + code);
             std::copy(file.begin(), file.begin() + height_, slot.begin());
             std::fill(slot.begin() + height_, slot.end(), std::uint8_t{0});
         }
@@ -127,7 +147,7 @@ void FontDocument::RevertBlock() {
 }
 
 void FontDocument::CopyBlockToBuffer() {
-    buffer_.CopyFrom(font_, First(), Last());
+    buffer_.CopyFrom(Font(), First(), Last());
 }
 
 void FontDocument::PasteBuffer(OverlayMode mode) {
@@ -165,9 +185,13 @@ void FontDocument::ShowEdit(int first, int last, bool blockChanged) {
     Notify({.glyphs = GlyphRange{first, last}, .block = blockChanged, .name = markChanged});
 }
 
-void FontDocument::ShowWholeFont() {
+void FontDocument::ShowWholeFont(bool halfShown) {
     block_ = {};
-    Notify({.glyphs = kWholeFont, .height = true, .block = true, .name = true});
+    Notify({.glyphs = kWholeFont, .height = true, .block = true, .name = true, .half = halfShown});
+}
+
+void FontDocument::ShowOtherHalf() {
+    Notify({.glyphs = kWholeFont, .block = true, .name = true, .half = true});
 }
 
 void FontDocument::ShowRestored(const RestoredStep& step) {
@@ -178,16 +202,29 @@ void FontDocument::ShowRestored(const RestoredStep& step) {
         ShowWholeFont();
         return;
     }
+    const int half = HalfOf(step.first);
+    if (half != shownHalf_) {
+        // The user sees the step's half before the step itself: its glyphs are in place already.
+        shownHalf_ = half;
+        block_ = step.block;
+        FollowHistory();
+        ShowOtherHalf();
+        return;
+    }
     // Mostly the step was made on the block the table shows now: the views that show the block
     // need not draw it again, and an undo costs what its edit did.
     const bool blockChanged = block_ != step.block;
     block_ = step.block;
-    ShowEdit(step.first, step.last, blockChanged);
+    const int base = ShownHalfBase();
+    ShowEdit(step.first - base, step.last - base, blockChanged);
+}
+
+FontImage& FontDocument::ShownGlyphs() {
+    return halves_[static_cast<std::size_t>(shownHalf_)];
 }
 
 void FontDocument::TakeFileGlyphs() {
-    const std::optional<ConsoleFontExtras>& extras = state_.consoleExtras;
-    fileGlyphs_.Take(font_, extras ? extras->upperGlyphs : std::nullopt);
+    fileGlyphs_.Take(halves_[0], HasUpperHalf() ? std::optional(halves_[1]) : std::nullopt);
 }
 
 bool FontDocument::FollowHistory() {

@@ -9,12 +9,17 @@
 #include "document/document_listener.h"
 #include "document/document_state.h"
 #include "document/file_glyphs.h"
+#include "document/font_halves.h"
 #include "document/font_history.h"
 #include "document/glyph_buffer.h"
 #include "model/font_image.h"
 
 namespace korvelin {
 
+// A console font may have 512 glyphs, of which one half at a time is shown: Font(), the block,
+// the edits and bank 0 all work on that half, with codes 0..255 in it; ShownHalfBase() turns them
+// into the glyph's full code. The height, the history and the modified mark cover both halves.
+//
 // Every change goes through a member here, which changes the state and then tells each listener
 // once what changed; bank 0 of the adapter is one of those listeners, the panels, the headers
 // and the footers are the others. Each change of the glyphs or the height but a new document is
@@ -26,7 +31,16 @@ class FontDocument {
     FontDocument(const FontDocument&) = delete;
     FontDocument& operator=(const FontDocument&) = delete;
 
-    const FontImage& Font() const { return font_; }
+    // The glyphs of the half shown.
+    const FontImage& Font() const { return halves_[static_cast<std::size_t>(shownHalf_)]; }
+    // Glyphs 0..255, and of a font of 512 glyphs 256..511 (zero in a font of 256).
+    const FontImage& LowerGlyphs() const { return halves_[0]; }
+    const FontImage& UpperGlyphs() const { return halves_[1]; }
+    // 256 or 512.
+    int GlyphCount() const { return glyphCount_; }
+    bool HasUpperHalf() const { return glyphCount_ == kMaxGlyphCount; }
+    // The full code of the shown half's code 0: 0, or 256 while glyphs 256..511 are shown.
+    int ShownHalfBase() const { return HalfBase(shownHalf_); }
     CharHeight Height() const { return height_; }
     const CharSelection& Block() const { return block_; }
     int First() const { return block_.First(); }
@@ -36,8 +50,9 @@ class FontDocument {
     bool FontModified() const { return state_.fontModified; }
     const GlyphBuffer& Buffer() const { return buffer_; }
     const FontHistory& History() const { return history_; }
-    // Whether the glyph `code` (0..255) differs in the rows in use from the file's, as it was last
-    // loaded or saved (an extracted font: as taken; the adapter's: as the program found it).
+    // Whether the glyph `code` (0..255) of the half shown differs in the rows in use from the
+    // file's, as it was last loaded or saved (an extracted font: as taken; the adapter's: as the
+    // program found it).
     bool GlyphChanged(int code) const;
     // How many of the glyphs first..last differ from the file's.
     int ChangedGlyphs(int first, int last) const;
@@ -60,13 +75,19 @@ class FontDocument {
     // 0, as one step. The name stays.
     void ChangeHeight(CharHeight height);
     // A new document (a load, an extraction): the image and the height are taken whole, also as
-    // the file's glyphs, the block collapses to code 0 and the history starts afresh.
+    // the file's glyphs, the block collapses to code 0, the lower half is shown and the history
+    // starts afresh. Glyphs 256..511 that the state's console extras hold make the font one of
+    // 512 glyphs and move into the document; without them it has 256.
     void ReplaceFont(const FontImage& image, CharHeight height, DocumentState state);
+    // Of a font of 512 glyphs, the other half is shown, with the block where it was; a font of
+    // 256 glyphs stays as it is.
+    void SwitchHalf();
     // The document state alone changes (a save). An unmodified state becomes the one at which
     // undo and redo clear the mark, and its glyphs the file's.
     void SetState(DocumentState state);
     // The last step is taken back, or the last one taken back is made again, with the block it
-    // was made in; a step over a height change collapses the block as F4 does. With nothing to
+    // was made in, in its half, which is shown first; a step over a height change collapses the
+    // block as F4 does. With nothing to
     // take back or make again, nothing changes.
     void Undo();
     void Redo();
@@ -91,11 +112,15 @@ class FontDocument {
     void SetGlyphsHidden(bool hidden);
 
   private:
+    FontImage& ShownGlyphs();
     void Notify(const DocumentChange& change);
     // The glyphs first..last have changed as the last step of the history.
     void ShowEdit(int first, int last, bool blockChanged);
-    // The whole font and the height are new; the block collapses to code 0.
-    void ShowWholeFont();
+    // The whole font and the height are new, and with `halfShown` the half shown; the block
+    // collapses to code 0.
+    void ShowWholeFont(bool halfShown = false);
+    // The other half's glyphs are shown, with the name's half mark; the block stays.
+    void ShowOtherHalf();
     void ShowRestored(const RestoredStep& step);
     // The modified mark follows the history; true when it changed.
     bool FollowHistory();
@@ -103,7 +128,9 @@ class FontDocument {
     // The font and its file agree from now on.
     void TakeFileGlyphs();
 
-    FontImage font_;
+    FontHalves halves_{};
+    int glyphCount_ = kGlyphCount;
+    int shownHalf_ = 0;
     FileGlyphs fileGlyphs_;
     CharHeight height_ = kMaxCharHeight;
     CharSelection block_;

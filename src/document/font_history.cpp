@@ -10,10 +10,10 @@ namespace {
 // The lines of slots first..last that hold a set pixel anywhere, counted from the top: below them
 // every slot of the range is zero. The slots are laid over one another with OR, line by line,
 // which the compiler does many bytes at a time.
-int LinesInUse(const FontImage& font, int first, int last) {
+int LinesInUse(const FontHalves& glyphs, int first, int last) {
     GlyphSlot any{};
     for (int code = first; code <= last; ++code) {
-        const GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+        const GlyphSlot& slot = SlotOf(glyphs, code);
         for (std::size_t line = 0; line < any.size(); ++line) {
             any[line] |= slot[line];
         }
@@ -27,35 +27,36 @@ int LinesInUse(const FontImage& font, int first, int last) {
 
 }  // namespace
 
-FontHistory::Step FontHistory::Snapshot(const FontImage& font, int first, int last) {
+FontHistory::Step FontHistory::Snapshot(const FontHalves& glyphs, int first, int last) {
     Step step;
     step.first = first;
     step.last = last;
-    step.lines = LinesInUse(font, first, last);
+    step.lines = LinesInUse(glyphs, first, last);
     const auto lines = static_cast<std::size_t>(step.lines);
     step.snapshot.resize(static_cast<std::size_t>(last - first + 1) * lines);
     auto to = step.snapshot.begin();
     for (int code = first; code <= last; ++code, to += step.lines) {
-        std::copy_n(font[static_cast<std::size_t>(code)].begin(), lines, to);
+        std::copy_n(SlotOf(glyphs, code).begin(), lines, to);
     }
     return step;
 }
 
 FontHistory::FontHistory(std::size_t memoryLimit) : memoryLimit_(memoryLimit) {}
 
-void FontHistory::RecordEdit(const FontImage& font, int first, int last, CharSelection block) {
+void FontHistory::RecordEdit(const FontHalves& glyphs, int first, int last, CharSelection block) {
     dragOpen_ = false;
-    Step step = Snapshot(font, first, last);
+    Step step = Snapshot(glyphs, first, last);
     step.block = block;
     Push(std::move(step));
 }
 
-void FontHistory::RecordDragMove(const FontImage& font, int first, int last, CharSelection block) {
+void FontHistory::RecordDragMove(const FontHalves& glyphs, int first, int last,
+                                 CharSelection block) {
     if (dragOpen_) {
-        Widen(font, first, last);
+        Widen(glyphs, first, last);
         return;
     }
-    Step step = Snapshot(font, first, last);
+    Step step = Snapshot(glyphs, first, last);
     step.block = block;
     Push(std::move(step));
     dragOpen_ = true;
@@ -65,30 +66,30 @@ void FontHistory::EndDrag() {
     dragOpen_ = false;
 }
 
-void FontHistory::RecordHeightChange(const FontImage& font, CharHeight height) {
+void FontHistory::RecordHeightChange(const FontHalves& glyphs, int glyphCount, CharHeight height) {
     dragOpen_ = false;
-    Step step = Snapshot(font, 0, kGlyphCount - 1);
+    Step step = Snapshot(glyphs, 0, glyphCount - 1);
     step.heightChange = true;
     step.height = height;
     Push(std::move(step));
 }
 
-std::optional<RestoredStep> FontHistory::Undo(FontImage& font, CharHeight& height) {
+std::optional<RestoredStep> FontHistory::Undo(FontHalves& glyphs, CharHeight& height) {
     dragOpen_ = false;
     if (position_ == 0) {
         return std::nullopt;
     }
     --position_;
-    return Swap(steps_[position_], font, height);
+    return Swap(steps_[position_], glyphs, height);
 }
 
-std::optional<RestoredStep> FontHistory::Redo(FontImage& font, CharHeight& height) {
+std::optional<RestoredStep> FontHistory::Redo(FontHalves& glyphs, CharHeight& height) {
     dragOpen_ = false;
     if (position_ == steps_.size()) {
         return std::nullopt;
     }
     ++position_;
-    return Swap(steps_[position_ - 1], font, height);
+    return Swap(steps_[position_ - 1], glyphs, height);
 }
 
 void FontHistory::Restart(bool saved) {
@@ -119,14 +120,14 @@ void FontHistory::Push(Step step) {
 
 // Codes between the old range and the new one are kept too, unchanged, so that the range stays
 // one run of slots. The slots the drag has not reached yet are still as they were before it.
-void FontHistory::Widen(const FontImage& font, int first, int last) {
+void FontHistory::Widen(const FontHalves& glyphs, int first, int last) {
     Step& step = steps_.back();
     const int newFirst = std::min(first, step.first);
     const int newLast = std::max(last, step.last);
     if (newFirst == step.first && newLast == step.last) {
         return;
     }
-    FontImage before = font;
+    FontHalves before = glyphs;
     Restore(step, before);
     Step widened = Snapshot(before, newFirst, newLast);
     widened.block = step.block;
@@ -158,11 +159,11 @@ void FontHistory::DropOldestWhileOverLimit() {
     }
 }
 
-void FontHistory::Restore(const Step& step, FontImage& font) {
+void FontHistory::Restore(const Step& step, FontHalves& glyphs) {
     const auto lines = static_cast<std::size_t>(step.lines);
     auto from = step.snapshot.begin();
     for (int code = step.first; code <= step.last; ++code, from += step.lines) {
-        GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+        GlyphSlot& slot = SlotOf(glyphs, code);
         std::copy_n(from, lines, slot.begin());
         std::fill(slot.begin() + step.lines, slot.end(), std::uint8_t{0});
     }
@@ -170,17 +171,17 @@ void FontHistory::Restore(const Step& step, FontImage& font) {
 
 // The font's state over the step's range becomes the step's snapshot, and the snapshot goes into
 // the font. What the step costs follows what its snapshot now holds.
-RestoredStep FontHistory::Swap(Step& step, FontImage& font, CharHeight& height) {
-    if (LinesInUse(font, step.first, step.last) == step.lines) {
+RestoredStep FontHistory::Swap(Step& step, FontHalves& glyphs, CharHeight& height) {
+    if (LinesInUse(glyphs, step.first, step.last) == step.lines) {
         // Both states use the same lines (an edit seldom changes which): they trade in place.
         auto kept = step.snapshot.begin();
         for (int code = step.first; code <= step.last; ++code, kept += step.lines) {
-            GlyphSlot& slot = font[static_cast<std::size_t>(code)];
+            GlyphSlot& slot = SlotOf(glyphs, code);
             std::swap_ranges(slot.begin(), slot.begin() + step.lines, kept);
         }
     } else {
-        Step other = Snapshot(font, step.first, step.last);
-        Restore(step, font);
+        Step other = Snapshot(glyphs, step.first, step.last);
+        Restore(step, glyphs);
         memoryUsed_ -= Cost(step);
         step.lines = other.lines;
         step.snapshot = std::move(other.snapshot);

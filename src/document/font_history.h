@@ -8,21 +8,25 @@
 #include <vector>
 
 #include "document/char_selection.h"
+#include "document/font_halves.h"
 #include "model/font_image.h"
 
 namespace korvelin {
 
 // What an undo or a redo gave back, so that the workspace can install it and show it.
 struct RestoredStep {
+    // The glyph codes 0..511 the step touched; an edit lies within one half.
     int first = 0;
     int last = 0;
     // A height change resizes the editor; any other step leaves the height alone.
     bool heightChanged = false;
-    // The table's block when an edit was made; a height change collapses it to code 0 instead.
+    // The table's block in the half of the edit when it was made; a height change collapses it to
+    // code 0 instead.
     CharSelection block;
 };
 
-// Each step keeps the slots it touched and the height as they are on its far side: before the
+// Slots are counted by glyph code 0..511 over both halves of the font. Each step keeps the slots it
+// touched and the height as they are on its far side: before the
 // change while the step can be undone, after it once it has been. Undo and redo both trade that
 // snapshot for the font's state, so a step costs one copy of its slots, never two.
 class FontHistory {
@@ -32,20 +36,21 @@ class FontHistory {
 
     explicit FontHistory(std::size_t memoryLimit = kMemoryLimit);
 
-    // Call before `font` changes in slots first..last: the change becomes a step of its own, and
+    // Call before `glyphs` change in slots first..last: the change becomes a step of its own, and
     // the steps that could be redone are dropped.
-    void RecordEdit(const FontImage& font, int first, int last, CharSelection block);
+    void RecordEdit(const FontHalves& glyphs, int first, int last, CharSelection block);
     // As RecordEdit for one move of a Shift drag: the moves of one drag, up to EndDrag, make one
     // step. Another change, an undo, a redo or a save between two moves closes it.
-    void RecordDragMove(const FontImage& font, int first, int last, CharSelection block);
+    void RecordDragMove(const FontHalves& glyphs, int first, int last, CharSelection block);
     void EndDrag();
-    // Call before a new height replaces `font` and `height`: all 256 slots make the step.
-    void RecordHeightChange(const FontImage& font, CharHeight height);
+    // Call before a new height replaces `glyphs` and `height`: the slots of all `glyphCount`
+    // glyphs make the step.
+    void RecordHeightChange(const FontHalves& glyphs, int glyphCount, CharHeight height);
 
     // Takes the font back over the last step, or forward over the next one; nothing when there
     // is none.
-    std::optional<RestoredStep> Undo(FontImage& font, CharHeight& height);
-    std::optional<RestoredStep> Redo(FontImage& font, CharHeight& height);
+    std::optional<RestoredStep> Undo(FontHalves& glyphs, CharHeight& height);
+    std::optional<RestoredStep> Redo(FontHalves& glyphs, CharHeight& height);
 
     // A new document: no steps. `saved` tells whether the font now is the one in its file.
     void Restart(bool saved);
@@ -73,17 +78,17 @@ class FontHistory {
         std::vector<std::uint8_t> snapshot;
     };
 
-    static Step Snapshot(const FontImage& font, int first, int last);
+    static Step Snapshot(const FontHalves& glyphs, int first, int last);
     static std::size_t Cost(const Step& step);
     void Push(Step step);
-    // The open drag's step grows to cover first..last too, with those slots as `font` has them.
-    void Widen(const FontImage& font, int first, int last);
+    // The open drag's step grows to cover first..last too, with those slots as `glyphs` has them.
+    void Widen(const FontHalves& glyphs, int first, int last);
     void DropRedoSteps();
     void DropOldestWhileOverLimit();
     // Puts the step's snapshot into the font over the step's range.
-    static void Restore(const Step& step, FontImage& font);
+    static void Restore(const Step& step, FontHalves& glyphs);
     // The step's snapshot and the font's state trade places.
-    RestoredStep Swap(Step& step, FontImage& font, CharHeight& height);
+    RestoredStep Swap(Step& step, FontHalves& glyphs, CharHeight& height);
 
     std::size_t memoryLimit_;
     std::size_t memoryUsed_ = 0;

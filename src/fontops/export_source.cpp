@@ -62,14 +62,14 @@ std::string AskFileName(tk::Program& program, dos::Dos& dos, SourceSyntax syntax
     return *record.Field<std::string>(0);
 }
 
-// The table's block, or every code.
+// The table's block, or every code of the half shown, named by their full codes.
 bool WriteFont(dos::Dos& dos, const std::string& name, const FontDocument& document,
                const ExportChoice& choice) {
     const bool block = choice.extent == kExportBlock;
     const int first = block ? document.First() : 0;
     const int count = block ? document.Last() - document.First() + 1 : kGlyphCount;
     return WriteFontSource(dos, name, document.Font(), choice.syntax, document.Height(), first,
-                           count);
+                           count, document.ShownHalfBase());
 }
 
 // The sample's block, or the whole text.

@@ -18,7 +18,6 @@
 #include "model/console_font_file.h"
 #include "model/file_names.h"
 #include "model/font_format.h"
-#include "model/glyph_transforms.h"
 #include "platform/pc/cp866.h"
 #include "platform/toolkit/data_record.h"
 #include "platform/toolkit/list_box.h"
@@ -178,11 +177,18 @@ bool FontFiles::WriteFontTo(const std::string& name, const std::string& ownFile)
     // format, and a code-page file of its own.
     const bool ownName = name == saved.fontFileName;
     FontFileContents contents{
-        document_.Font(), document_.Height(),
+        document_.LowerGlyphs(), document_.Height(),
         ownName ? saved.fileFormat : SaveFormatForName(name, saved.consoleExtras),
         saved.consoleExtras};
     if (!ownName && contents.consoleExtras) {
         contents.consoleExtras->codePagePlace.reset();
+    }
+    if (document_.HasUpperHalf()) {
+        // The document holds glyphs 256..511 itself; the file takes them with the extras.
+        if (!contents.consoleExtras) {
+            contents.consoleExtras.emplace();
+        }
+        contents.consoleExtras->upperGlyphs = document_.UpperGlyphs();
     }
     bool written = false;
     {
@@ -197,16 +203,12 @@ bool FontFiles::WriteFontTo(const std::string& name, const std::string& ownFile)
     saved.fontModified = false;
     saved.fileSeen = SeeFile(dos_, name);
     saved.fileFormat = contents.format;
-    if (saved.consoleExtras && saved.consoleExtras->upperGlyphs &&
-        contents.format.kind != FontFormat::Raw) {
-        // The file now holds the upper glyphs at the font's height, and so does the document.
-        ResizeGlyphs(*saved.consoleExtras->upperGlyphs, 0, contents.height);
-    }
     if (contents.format.kind == FontFormat::CodePage) {
         if (!contents.consoleExtras) {
             contents.consoleExtras.emplace();
         }
         saved.consoleExtras = contents.consoleExtras;
+        saved.consoleExtras->upperGlyphs.reset();
         saved.consoleExtras->codePagePlace = PlaceAfterSave(dos_, name, contents);
     }
     document_.SetState(std::move(saved));

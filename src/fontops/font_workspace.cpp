@@ -8,6 +8,7 @@
 #include "fontops/export_source.h"
 #include "fontops/extract_font.h"
 #include "fontops/font_load_save.h"
+#include "fontops/switch_half.h"
 #include "fontops/workspace_background.h"
 #include "panels/char_table_view.h"
 #include "panels/glyph_editor_view.h"
@@ -97,6 +98,8 @@ bool FontWorkspace::RouteCommand(std::uint16_t command) {
             return Run([this] { files_.SaveFont(); });
         case CmdFontSize:
             return Run([this] { ChangeFontSize(program_, document_); });
+        case CmdSwitchHalf:
+            return Run([this] { SwitchFontHalf(program_, document_); });
         case CmdExportFont:
             return Run([this] {
                 ExportSource(program_, dos_, document_, *panels_.sample, ExportKind::Font);

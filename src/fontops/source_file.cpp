@@ -14,8 +14,8 @@ bool ReplaceWithText(dos::Dos& dos, std::string_view name, const std::string& te
 }  // namespace
 
 bool WriteFontSource(dos::Dos& dos, std::string_view name, const FontImage& font,
-                     SourceSyntax syntax, CharHeight height, int first, int count) {
-    return ReplaceWithText(dos, name, FontSourceText(font, syntax, height, first, count));
+                     SourceSyntax syntax, CharHeight height, int first, int count, int codeBase) {
+    return ReplaceWithText(dos, name, FontSourceText(font, syntax, height, first, count, codeBase));
 }
 
 bool WriteSampleSource(dos::Dos& dos, std::string_view name, std::span<const std::uint8_t> text,

@@ -31,10 +31,10 @@ std::string SampleByteItem(std::uint8_t value, SourceSyntax syntax) {
     return syntax == SourceSyntax::Pascal ? "#$" + ByteToHex(value) : FontByteItem(value, syntax);
 }
 
-// The code right-aligned in three columns, then its hexadecimal form: "  0 [00h]", "255 [FFh]".
+// The code right-aligned in three columns, then its hexadecimal form: "  0 [00h]", "255 [FFh]",
+// "300 [12Ch]".
 std::string CodeComment(int code) {
-    return LongToText(code, kCodeColumns) + " [" + ByteToHex(static_cast<std::uint8_t>(code)) +
-           "h]";
+    return LongToText(code, kCodeColumns) + " [" + GlyphCodeHex(code) + "h]";
 }
 
 // An assembler byte list never ends in a comma.
@@ -53,14 +53,14 @@ void AppendLine(std::string& text, std::string_view body) {
 
 }  // namespace
 
-std::string FormatGlyphLine(const FontImage& font, int code, CharHeight height,
-                            SourceSyntax syntax) {
+std::string FormatGlyphLine(const FontImage& font, int code, CharHeight height, SourceSyntax syntax,
+                            int codeBase) {
     const GlyphSlot& slot = font[static_cast<std::size_t>(code)];
     std::string items;
     for (int row = 0; row < height; ++row) {
         items += FontByteItem(slot[static_cast<std::size_t>(row)], syntax);
     }
-    const std::string comment = CodeComment(code);
+    const std::string comment = CodeComment(codeBase + code);
     if (syntax == SourceSyntax::Assembler) {
         return std::string(kDefineBytes) + WithoutLastComma(std::move(items)) + "; " + comment;
     }
@@ -85,10 +85,10 @@ std::string FormatSampleLine(std::span<const std::uint8_t> codes, SourceSyntax s
 }
 
 std::string FontSourceText(const FontImage& font, SourceSyntax syntax, CharHeight height, int first,
-                           int count) {
+                           int count, int codeBase) {
     std::string text;
     for (int code = first; code < first + count; ++code) {
-        AppendLine(text, FormatGlyphLine(font, code, height, syntax));
+        AppendLine(text, FormatGlyphLine(font, code, height, syntax, codeBase));
     }
     return text;
 }

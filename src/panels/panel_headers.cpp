@@ -40,11 +40,28 @@ std::string CodePageFontText(const DocumentState& state) {
            LongToText(place.height, 0);
 }
 
+// " 256-511" after the name while the upper half of a font of 512 glyphs is shown; the first
+// half, which every font has, goes without a mark as it always did.
+std::string HalfText(const FontDocument& document) {
+    const int base = document.ShownHalfBase();
+    if (base == 0) {
+        return {};
+    }
+    return " " + LongToText(base, 0) + "-" + LongToText(base + kGlyphCount - 1, 0);
+}
+
+// The name cut to the room the half's mark leaves, then the mark, so that the mark always shows.
+std::string NameWithHalf(const tk::View& header, const std::string& name,
+                         const FontDocument& document) {
+    const std::string half = HalfText(document);
+    const std::size_t room = NameRoom(header);
+    return FitToWidth(name, room > half.size() ? room - half.size() : 0) + half;
+}
+
 }  // namespace
 
 std::string FormatCharCode(int code) {
-    const auto byte = static_cast<std::uint8_t>(code);
-    return "#~" + LongToText(code, 0) + " ~[~" + ByteToHex(byte) + "~h]";
+    return "#~" + LongToText(code, 0) + " ~[~" + GlyphCodeHex(code) + "~h]";
 }
 
 FontSourceHeader::FontSourceHeader(tk::Rect bounds, FontDocument& document, dos::Dos& dos)
@@ -63,12 +80,12 @@ void FontSourceHeader::Draw() {
         line.PutRight(kAdapterSource, kHeaderColor2, kHeaderMargin);
     } else if (fileName.front() == kExtractedMark) {
         const std::string source = ShortFileName(dos_, fileName.substr(1));
-        line.PutRight(FitToWidth(std::string("Вытяжка из "_866) + source, NameRoom(*this)),
+        line.PutRight(NameWithHalf(*this, std::string("Вытяжка из "_866) + source, Document()),
                       kHeaderColor2, kHeaderMargin);
     } else {
         const std::string source =
             ShortFileName(dos_, fileName) + CodePageFontText(Document().State());
-        line.PutRight(FitToWidth(source, NameRoom(*this)), kHeaderColor1, kHeaderMargin);
+        line.PutRight(NameWithHalf(*this, source, Document()), kHeaderColor1, kHeaderMargin);
     }
     if (Document().FontModified()) {
         line.PutCharacter(kModifiedMarkColumn, kModifiedMark, kHeaderColor2);

@@ -13,7 +13,8 @@ namespace korvelin {
 
 class SampleTextView;
 
-// "#65 [41h]": the code in decimal and in hexadecimal, the numbers marked for highlighting.
+// "#65 [41h]", "#300 [12Ch]": the glyph code in decimal and in hexadecimal, the numbers marked
+// for highlighting.
 std::string FormatCharCode(int code);
 
 // Each reads what it shows when it draws, and redraws itself when that changes.

@@ -56,8 +56,8 @@ void TableFooter::DocumentChanged(const DocumentChange& change) {
 
 void TableFooter::Draw() {
     HeaderLine line(*this, kHeaderColor2);
-    const int first = Document().First();
-    const int last = Document().Last();
+    const int first = Document().ShownHalfBase() + Document().First();
+    const int last = Document().ShownHalfBase() + Document().Last();
     std::string codes = FormatCharCode(first);
     if (last != first) {
         codes += ".." + FormatCharCode(last);
@@ -116,8 +116,8 @@ void SampleFooter::Draw() {
     HeaderLine line(*this, kHeaderColor1);
     // The code under the sample cursor is shown only while the user works in the sample text.
     if (sample_.GetState(tk::ViewState::Focused)) {
-        const std::uint8_t code = sample_.CodeUnderCursor();
-        line.PutHighlightedRight("~" + LongToText(code, 0) + "~ [~" + ByteToHex(code) + "~h]",
+        const int code = sample_.GlyphUnderCursor();
+        line.PutHighlightedRight("~" + LongToText(code, 0) + "~ [~" + GlyphCodeHex(code) + "~h]",
                                  kHeaderColor2, kHeaderColor1);
     }
     line.Put(0, "Alt-3", kHeaderColor2);

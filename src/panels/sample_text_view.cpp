@@ -121,10 +121,17 @@ void SampleTextView::DocumentChanged(const DocumentChange& change) {
     if (change.block || change.glyphsShown) {
         DrawView();
     }
+    if (change.half) {
+        ReportCursor();
+    }
 }
 
 std::uint8_t SampleTextView::CodeUnderCursor() const {
     return text_[CellIndex(block_.cursorX, block_.cursorY)];
+}
+
+int SampleTextView::GlyphUnderCursor() const {
+    return Document().ShownHalfBase() + CodeUnderCursor();
 }
 
 void SampleTextView::SetText(const SampleText& text) {

@@ -50,6 +50,8 @@ class SampleTextView : public DocumentView {
     const SampleText& Text() const { return text_; }
     const SampleBlock& Block() const { return block_; }
     std::uint8_t CodeUnderCursor() const;
+    // The full code 0..511 of the glyph that the code under the cursor shows: in the half shown.
+    int GlyphUnderCursor() const;
 
     // Replaces the whole text (a loaded sample file) and puts the cursor at the top-left.
     void SetText(const SampleText& text);

@@ -49,6 +49,8 @@ inline constexpr std::uint16_t CmdRedo = 123;
 inline constexpr std::uint16_t CmdScanFile = 124;
 // Alt-O: the block's glyphs as the font's file holds them.
 inline constexpr std::uint16_t CmdRevertBlock = 125;
+// The other half of a font of 512 glyphs is shown and edited.
+inline constexpr std::uint16_t CmdSwitchHalf = 126;
 inline constexpr std::uint16_t CmdShiftPressed = 1000;
 inline constexpr std::uint16_t CmdShiftReleased = 1001;
 inline constexpr std::uint16_t CmdNextChar = 1003;

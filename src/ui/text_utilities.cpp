@@ -46,4 +46,9 @@ std::string ByteToHex(std::uint8_t value) {
     return {kDigits[value >> 4], kDigits[value & 0x0F]};
 }
 
+std::string GlyphCodeHex(int code) {
+    const std::string low = ByteToHex(static_cast<std::uint8_t>(code));
+    return code <= 0xFF ? low : ByteToHex(static_cast<std::uint8_t>(code >> 8)).substr(1) + low;
+}
+
 }  // namespace korvelin

@@ -16,5 +16,8 @@ std::string WordToText(std::uint16_t value, std::uint8_t width);
 
 // Two upper-case hexadecimal digits, the leading zero kept.
 std::string ByteToHex(std::uint8_t value);
+// A glyph code 0..511 in upper-case hexadecimal: two digits below 256 ("41"), three from there
+// ("12C"), as the footers and the export name the glyphs of a font of 512.
+std::string GlyphCodeHex(int code);
 
 }  // namespace korvelin

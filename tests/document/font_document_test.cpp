@@ -30,6 +30,22 @@ class Recorder : public DocumentListener {
     std::vector<DocumentChange> changes;
 };
 
+// Glyphs 256..511 unlike any of the first 256.
+FontImage UpperFont() {
+    FontImage font = BusyFont();
+    for (GlyphSlot& slot : font.slots) {
+        slot[2] ^= 0x5A;
+    }
+    return font;
+}
+
+// The state of a console font of 512 glyphs as a load hands it over.
+DocumentState FontOf512Glyphs() {
+    ConsoleFontExtras extras;
+    extras.upperGlyphs = UpperFont();
+    return {"BIG.PSF", false, {FontFormat::Psf2, false}, extras};
+}
+
 void InvertRowZero(FontImage& font, int first, int last) {
     for (int code = first; code <= last; ++code) {
         font[static_cast<std::size_t>(code)][0] ^= 0xFF;
@@ -111,7 +127,23 @@ TEST_F(FontDocumentTest, EachChangeIsToldOnceWithWhatItChanged) {
          [](FontDocument& d) {
              d.ReplaceFont(BusyFont(), 14, {"OTHER.FNT", false});
          },
-         {.glyphs = GlyphRange{0, 255}, .height = true, .block = true, .name = true}},
+         {.glyphs = GlyphRange{0, 255}, .height = true, .block = true, .name = true, .half = true}},
+        {"the other half of a font of 512 glyphs",
+         [](FontDocumentTest& t) {
+             t.document.ReplaceFont(BusyFont(), 16, FontOf512Glyphs());
+             t.SelectCodes(3, 5);
+         },
+         [](FontDocument& d) { d.SwitchHalf(); },
+         {.glyphs = GlyphRange{0, 255}, .block = true, .name = true, .half = true}},
+        {"an undo of an edit in the half not shown",
+         [](FontDocumentTest& t) {
+             t.document.ReplaceFont(BusyFont(), 16, FontOf512Glyphs());
+             t.document.SwitchHalf();
+             t.Edit(44, 44);
+             t.document.SwitchHalf();
+         },
+         [](FontDocument& d) { d.Undo(); },
+         {.glyphs = GlyphRange{0, 255}, .block = true, .name = true, .half = true}},
         {"a save",
          [](FontDocumentTest& t) { t.Edit(0, 0); },
          [](FontDocument& d) {
@@ -227,6 +259,71 @@ TEST_F(FontDocumentTest, WhatChangesNothingTellsNoOne) {
     Edit(0, 0);
     EXPECT_TRUE(recorder.changes.empty());
     document.AddListener(recorder);
+}
+
+// A font of 512 glyphs: the document holds glyphs 256..511 itself, shows one half at a time,
+// edits only the half shown and takes a step back in its own half, showing that half first.
+TEST_F(FontDocumentTest, AFontOf512GlyphsIsEditedHalfByHalf) {
+    document.ReplaceFont(BusyFont(), 16, FontOf512Glyphs());
+    EXPECT_EQ(document.GlyphCount(), 512);
+    EXPECT_FALSE(document.State().consoleExtras->upperGlyphs) << "the document holds them";
+    EXPECT_EQ(document.ShownHalfBase(), 0);
+    document.SwitchHalf();
+    EXPECT_EQ(document.ShownHalfBase(), 256);
+    EXPECT_TRUE(document.Font() == UpperFont());
+
+    SelectCodes(44, 44);
+    Edit(44, 44);
+    EXPECT_TRUE(document.LowerGlyphs() == BusyFont());
+    EXPECT_NE(document.UpperGlyphs()[44], UpperFont()[44]);
+    EXPECT_TRUE(document.FontModified());
+
+    document.SwitchHalf();
+    SelectCodes(7, 9);
+    document.Undo();
+    EXPECT_EQ(document.ShownHalfBase(), 256) << "the undo shows the half of its step";
+    EXPECT_EQ(document.First(), 44);
+    EXPECT_TRUE(document.UpperGlyphs() == UpperFont());
+    EXPECT_FALSE(document.FontModified());
+    document.SwitchHalf();
+    document.Redo();
+    EXPECT_EQ(document.ShownHalfBase(), 256);
+    EXPECT_NE(document.UpperGlyphs()[44], UpperFont()[44]);
+
+    // The buffer carries glyphs from one half to the other.
+    document.CopyBlockToBuffer();
+    document.SwitchHalf();
+    SelectCodes(1, 1);
+    document.PasteBuffer(OverlayMode::Copy);
+    EXPECT_TRUE(std::equal(document.UpperGlyphs()[44].begin(),
+                           document.UpperGlyphs()[44].begin() + 16,
+                           document.LowerGlyphs()[1].begin()));
+
+    // A new font of 256 glyphs has no other half.
+    document.ReplaceFont(BusyFont(), 16, {"SMALL.FNT", false});
+    EXPECT_EQ(document.GlyphCount(), 256);
+    recorder.changes.clear();
+    document.SwitchHalf();
+    EXPECT_EQ(document.ShownHalfBase(), 0);
+    EXPECT_TRUE(recorder.changes.empty());
+}
+
+// F4 cuts both halves, and its undo brings both back, whichever half is shown.
+TEST_F(FontDocumentTest, AHeightChangeCutsBothHalves) {
+    document.ReplaceFont(BusyFont(), 16, FontOf512Glyphs());
+    document.SwitchHalf();
+    document.ChangeHeight(8);
+    EXPECT_EQ(document.ShownHalfBase(), 256);
+    for (const FontImage* half : {&document.LowerGlyphs(), &document.UpperGlyphs()}) {
+        for (std::size_t code = 0; code < 256; ++code) {
+            ASSERT_EQ((*half)[code][8], 0) << code;
+        }
+    }
+    document.SwitchHalf();
+    document.Undo();
+    EXPECT_TRUE(document.LowerGlyphs() == BusyFont());
+    EXPECT_TRUE(document.UpperGlyphs() == UpperFont());
+    EXPECT_EQ(document.Height(), 16);
 }
 
 TEST_F(FontDocumentTest, TheCurrentCharacterWrapsAndTheAnchorStaysOnlyWhenAsked) {

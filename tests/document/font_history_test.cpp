@@ -34,22 +34,23 @@ class FontHistoryTest : public testing::Test {
   protected:
     // An edit of the whole font, recorded first, as the workspace does.
     void EditAll(int n) {
-        history.RecordEdit(font, 0, 255, {});
+        history.RecordEdit(glyphs, 0, 255, {});
         Stamp(font, 0, 255, n);
     }
     void Edit(int first, int last, int n) {
-        history.RecordEdit(font, first, last, {});
+        history.RecordEdit(glyphs, first, last, {});
         Stamp(font, first, last, n);
     }
     void DragMove(int first, int last, int n) {
-        history.RecordDragMove(font, first, last, {});
+        history.RecordDragMove(glyphs, first, last, {});
         Stamp(font, first, last, n);
     }
-    bool Undo() { return history.Undo(font, height).has_value(); }
-    bool Redo() { return history.Redo(font, height).has_value(); }
+    bool Undo() { return history.Undo(glyphs, height).has_value(); }
+    bool Redo() { return history.Redo(glyphs, height).has_value(); }
 
     FontHistory history;
-    FontImage font = BusyFont();
+    FontHalves glyphs{BusyFont(), FontImage{}};
+    FontImage& font = glyphs[0];
     CharHeight height = 16;
 };
 
@@ -203,7 +204,7 @@ TEST_F(FontHistoryTest, TheMovesOfOneDragAreOneStep) {
 // A height change keeps every slot and the old height; undo and redo trade them with the font.
 TEST_F(FontHistoryTest, AHeightChangeComesBackWithItsHeight) {
     const FontImage tall = font;
-    history.RecordHeightChange(font, height);
+    history.RecordHeightChange(glyphs, kGlyphCount, height);
     for (GlyphSlot& slot : font.slots) {
         std::fill(slot.begin() + 8, slot.end(), 0);
     }
@@ -212,7 +213,7 @@ TEST_F(FontHistoryTest, AHeightChangeComesBackWithItsHeight) {
     Edit(65, 65, 1);
 
     ASSERT_TRUE(Undo());
-    const std::optional<RestoredStep> step = history.Undo(font, height);
+    const std::optional<RestoredStep> step = history.Undo(glyphs, height);
     ASSERT_TRUE(step.has_value());
     EXPECT_TRUE(step->heightChanged);
     EXPECT_EQ(step->first, 0);
@@ -226,11 +227,11 @@ TEST_F(FontHistoryTest, AHeightChangeComesBackWithItsHeight) {
 
 // An edit comes back with the block it was made on.
 TEST_F(FontHistoryTest, AnEditComesBackWithItsBlock) {
-    history.RecordEdit(font, 65, 90, {90, 65});
+    history.RecordEdit(glyphs, 65, 90, {90, 65});
     Stamp(font, 65, 90, 1);
     Edit(3, 3, 2);
     ASSERT_TRUE(Undo());
-    const std::optional<RestoredStep> step = history.Undo(font, height);
+    const std::optional<RestoredStep> step = history.Undo(glyphs, height);
     ASSERT_TRUE(step.has_value());
     EXPECT_FALSE(step->heightChanged);
     EXPECT_EQ(step->first, 65);
@@ -259,10 +260,11 @@ TEST(FontHistoryMemory, AStepCostsTheLinesInUseOfItsSlots) {
     for (const int height : {16, 8, 4}) {
         SCOPED_TRACE(height);
         FontHistory history;
-        FontImage font = FontOfHeight(height);
+        FontHalves glyphs{FontOfHeight(height), FontImage{}};
+        FontImage& font = glyphs[0];
         const FontImage before = font;
         const std::size_t change = 256 * static_cast<std::size_t>(height);
-        history.RecordEdit(font, 0, 255, {});
+        history.RecordEdit(glyphs, 0, 255, {});
         for (GlyphSlot& slot : font.slots) {
             std::transform(slot.begin(), slot.begin() + height, slot.begin(),
                            [](std::uint8_t b) { return static_cast<std::uint8_t>(~b); });
@@ -270,10 +272,10 @@ TEST(FontHistoryMemory, AStepCostsTheLinesInUseOfItsSlots) {
         const FontImage inverted = font;
         EXPECT_LE(history.MemoryUsed(), change * 5 / 4);
         CharHeight shown = height;
-        ASSERT_TRUE(history.Undo(font, shown));
+        ASSERT_TRUE(history.Undo(glyphs, shown));
         EXPECT_EQ(font, before);
         EXPECT_LE(history.MemoryUsed(), change * 5 / 4);
-        ASSERT_TRUE(history.Redo(font, shown));
+        ASSERT_TRUE(history.Redo(glyphs, shown));
         EXPECT_EQ(font, inverted);
     }
 }
@@ -282,29 +284,30 @@ TEST(FontHistoryMemory, AStepCostsTheLinesInUseOfItsSlots) {
 // the other used cleared. A drag that reaches further keeps what it passed as it was.
 TEST(FontHistoryMemory, StatesWithOtherLinesInUseComeBackWhole) {
     FontHistory history;
-    FontImage font = FontOfHeight(8);
+    FontHalves glyphs{FontOfHeight(8), FontImage{}};
+    FontImage& font = glyphs[0];
     CharHeight height = 16;
     const FontImage start = font;
-    history.RecordEdit(font, 10, 20, {});
+    history.RecordEdit(glyphs, 10, 20, {});
     for (int code = 10; code <= 20; ++code) {
         font[static_cast<std::size_t>(code)][15] = 0x81;
     }
     const FontImage taller = font;
-    history.RecordDragMove(font, 30, 30, {});
+    history.RecordDragMove(glyphs, 30, 30, {});
     font[30][12] = 0x42;
-    history.RecordDragMove(font, 5, 5, {});
+    history.RecordDragMove(glyphs, 5, 5, {});
     std::fill(font[5].begin(), font[5].end(), std::uint8_t{0});
-    history.RecordDragMove(font, 40, 40, {});
+    history.RecordDragMove(glyphs, 40, 40, {});
     font[40][0] ^= 0xFF;
     const FontImage dragged = font;
 
-    ASSERT_TRUE(history.Undo(font, height));
+    ASSERT_TRUE(history.Undo(glyphs, height));
     EXPECT_EQ(font, taller);
-    ASSERT_TRUE(history.Undo(font, height));
+    ASSERT_TRUE(history.Undo(glyphs, height));
     EXPECT_EQ(font, start);
-    ASSERT_TRUE(history.Redo(font, height));
+    ASSERT_TRUE(history.Redo(glyphs, height));
     EXPECT_EQ(font, taller);
-    ASSERT_TRUE(history.Redo(font, height));
+    ASSERT_TRUE(history.Redo(glyphs, height));
     EXPECT_EQ(font, dragged);
 }
 

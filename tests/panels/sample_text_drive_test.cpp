@@ -88,7 +88,7 @@ TEST(SampleText, KeysEditTheTextAndMoveTheCursor) {
          {"a\x01\x1A"
           "b"},
          {4, 0}},
-        {R"("a" Gray+ Gray- F8 Shift+Del "+-")", {"a+-"}, {3, 0}},
+        {R"("a" Gray+ Gray- F9 Shift+Del "+-")", {"a+-"}, {3, 0}},
         // Moves wrap from one row to the next and from the last row to the first.
         {"Left", {}, {20, 15}},
         {"Down Left", {}, {20, 0}},

@@ -80,5 +80,20 @@ TEST(ByteToHex, GivesTwoUpperCaseDigitsHighNibbleFirst) {
     }
 }
 
+// Glyph codes of a 512-glyph font: two digits up to 255, three from 256 on.
+TEST(GlyphCodeHex, GivesTwoDigitsBelow256AndThreeFromThere) {
+    struct Case {
+        int code;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, "00"}, {65, "41"}, {255, "FF"}, {256, "100"}, {300, "12C"}, {511, "1FF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        EXPECT_EQ(GlyphCodeHex(c.code), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace korvelin

@@ -43,6 +43,7 @@ inline constexpr std::uint16_t kKeyF4 = 0x3E00;
 inline constexpr std::uint16_t kKeyF5 = 0x3F00;
 inline constexpr std::uint16_t kKeyF6 = 0x4000;
 inline constexpr std::uint16_t kKeyF7 = 0x4100;
+inline constexpr std::uint16_t kKeyF8 = 0x4200;
 inline constexpr std::uint16_t kKeyShiftF2 = 0x5500;
 inline constexpr std::uint16_t kKeyCtrlF2 = 0x5F00;
 inline constexpr std::uint16_t kKeyCtrlF3 = 0x6000;

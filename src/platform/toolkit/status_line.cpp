@@ -115,6 +115,11 @@ Palette StatusLine::GetPalette() const {
     return kStatusLinePalette;
 }
 
+void StatusLine::SetDefinitions(std::vector<StatusDef> defs) {
+    defs_ = std::move(defs);
+    DrawView();
+}
+
 void StatusLine::Update() {
     if (drawnContext_ != FollowedContext()) {
         DrawView();

@@ -37,6 +37,9 @@ class StatusLine : public View {
     bool HandleEvent(Event& event) override;
     Palette GetPalette() const override;
 
+    // New definitions take the place of the old ones (a hint that follows the program's state),
+    // and the line is drawn again.
+    void SetDefinitions(std::vector<StatusDef> defs);
     // Redraws the line when the help context it follows has changed since the last draw.
     void Update();
     // The definition whose range holds the help context of the focused view of the modal view
