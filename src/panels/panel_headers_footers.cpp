@@ -64,7 +64,8 @@ void TableFooter::Draw() {
     }
     // With a block, the count of its changed glyphs stands in the hot key's place; the codes lose
     // their hexadecimal form where both would not fit.
-    const int changed = first == last ? 0 : Document().ChangedGlyphs(first, last);
+    const int changed =
+        first == last ? 0 : Document().ChangedGlyphs(Document().First(), Document().Last());
     const std::string left =
         changed > 0 ? std::string("изменено "_866) + LongToText(changed, 0) : "Alt-1";
     if (left.size() + 1 + ShownWidth(codes) > static_cast<std::size_t>(Width())) {
