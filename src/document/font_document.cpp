@@ -83,6 +83,19 @@ void FontDocument::SwitchHalf() {
     }
 }
 
+void FontDocument::FillHalf(int half, const FontImage& image, CharHeight height) {
+    history_.RecordHeightChange(halves_, glyphCount_, height_);
+    height_ = ValidHeight(height);
+    halves_[static_cast<std::size_t>(half)] = image;
+    for (FontImage& each : halves_) {
+        ResizeGlyphs(each, 0, height_);
+    }
+    buffer_.ClipRows(height_);
+    shownHalf_ = half;
+    FollowHistory();
+    ShowWholeFont(true);
+}
+
 void FontDocument::SetState(DocumentState state) {
     state_ = std::move(state);
     if (!state_.fontModified) {

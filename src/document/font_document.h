@@ -82,6 +82,11 @@ class FontDocument {
     // Of a font of 512 glyphs, the other half is shown, with the block where it was; a font of
     // 256 glyphs stays as it is.
     void SwitchHalf();
+    // Of a font of 512 glyphs, the half 0 or 1 becomes `image` (a taken extraction) and is shown;
+    // the font takes `height`, the other half cut or extended at the bottom as F4 does, the block
+    // collapses to code 0 and the name stays. It is one step of the history, which an undo takes
+    // back whole, the height too.
+    void FillHalf(int half, const FontImage& image, CharHeight height);
     // The document state alone changes (a save). An unmodified state becomes the one at which
     // undo and redo clear the mark, and its glyphs the file's.
     void SetState(DocumentState state);

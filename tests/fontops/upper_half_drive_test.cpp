@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "extraction_fixture.h"
 #include "file_commands_fixture.h"
 #include "platform/pc/cp866.h"
 #include "support/console_fonts.h"
@@ -227,6 +228,71 @@ INSTANTIATE_TEST_SUITE_P(Installed, UpperHalfTest, testing::ValuesIn(kFontsOf512
                          [](const testing::TestParamInfo<const char*>& info) {
                              return testsupport::FontTestName(info.param);
                          });
+
+// "Взять это" on a font of 512 glyphs asks where the window goes: into the half chosen (the one
+// shown is offered first), the other half and the name kept, as one step that Alt-Z takes back;
+// or a new font of 256 glyphs; Esc takes nothing.
+TEST(UpperHalfExtraction, TheWindowFillsTheHalfChosenOrMakesAFontOf256) {
+    const ConsoleFontFile font = InstalledFont(kFontsOf512Glyphs[0]);
+    ASSERT_EQ(font.height, 16);
+    constexpr std::uint64_t kSourceSize = 20000;
+    const std::string window = extractiontest::WindowBank(kSourceSize, 0, 16);
+    const std::string take = extractiontest::OpenExtraction("SRC.BIN") + "Enter ";
+    // Each run shows the half the keys end on, and one more F8 the other.
+    struct Case {
+        std::string keys;
+        std::string_view headerMark;
+        std::string shownHalf;
+        std::string otherHalf;
+        bool modified;
+    };
+    const std::string lower = HalfInBank(font, 0);
+    const std::string upper = HalfInBank(font, 256);
+    const Case cases[] = {
+        {take + "Enter", "", window, upper, true},
+        {"F8 " + take + "Enter", " 256-511", window, lower, true},
+        {"F8 " + take + "Up Enter", "", window, upper, true},
+        {"F8 " + take + "Enter Alt+Z", " 256-511", upper, lower, false},
+        {take + "Esc", "", lower, upper, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("keys: " + c.keys);
+        TempDir dir;
+        fs::copy_file(font.path, dir.Path() / font.path.filename());
+        dir.WriteFile("SRC.BIN", extractiontest::SourceFile(kSourceSize));
+        const std::string name = font.path.filename().string();
+        const DriveResult shown = RunDrive(dir, c.keys, {name});
+        ASSERT_EQ(shown.exitCode, 0) << shown.standardError;
+        EXPECT_TRUE(HeaderNamesFont(shown, name)) << SourceHeaderName(shown);
+        EXPECT_EQ(HalfMark(shown), c.headerMark);
+        EXPECT_EQ(MarkedModified(shown), c.modified);
+        EXPECT_TRUE(shown.bank0 == c.shownHalf);
+        const DriveResult other = RunDrive(dir, c.keys + " F8", {name});
+        EXPECT_TRUE(other.bank0 == c.otherHalf);
+    }
+
+    TempDir dir;
+    fs::copy_file(font.path, dir.Path() / font.path.filename());
+    dir.WriteFile("SRC.BIN", extractiontest::SourceFile(kSourceSize));
+    // F2 writes the filled half into the font's own file, with everything else of it.
+    const DriveResult saved =
+        RunDrive(dir, "F8 " + take + "Enter F2", {font.path.filename().string()});
+    ASSERT_EQ(saved.exitCode, 0) << saved.standardError;
+    const ConsoleFontFile written =
+        testsupport::ReadConsoleFontFile(dir.Path() / font.path.filename());
+    EXPECT_TRUE(HalfInBank(written, 0) == HalfInBank(font, 0));
+    EXPECT_TRUE(HalfInBank(written, 256) == window);
+    const std::size_t tableAt = static_cast<std::size_t>(font.headerSize + 512 * font.height);
+    EXPECT_TRUE(written.psf.substr(0, 4) == font.psf.substr(0, 4));
+    EXPECT_TRUE(written.psf.substr(tableAt) == font.psf.substr(tableAt))
+        << "the Unicode table kept";
+
+    const DriveResult newFont =
+        RunDrive(dir, take + "Down Down Enter F8", {font.path.filename().string()});
+    ASSERT_EQ(newFont.exitCode, 0) << newFont.standardError;
+    EXPECT_EQ(SourceHeaderName(newFont), "Вытяжка из SRC.BIN"_866);
+    EXPECT_TRUE(ScreenShows(newFont, "В фонте только 256 символов."_866));
+}
 
 // A font of 256 glyphs has no other half: F8 says so and changes nothing, and the table's
 // status line does not offer it.
