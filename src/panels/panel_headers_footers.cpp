@@ -32,14 +32,16 @@ std::size_t ShownWidth(std::string_view text) {
 
 constexpr std::string_view kEditorHotKey = "Alt-2";
 
-// The characters the glyph the editor shows stands for; nothing for a font without a table.
+// The characters the glyph the editor shows stands for; nothing for a font without a table. The
+// table counts the glyphs by their full codes, over both halves of a 512-glyph font, which the
+// document holds itself.
 std::optional<GlyphCharacters> ShownGlyphCharacters(const FontDocument& document) {
     const std::optional<ConsoleFontExtras>& extras = document.State().consoleExtras;
     if (!extras || !extras->AnnouncesUnicodeTable()) {
         return std::nullopt;
     }
-    const UnicodeTableReading reading = ReadFontUnicodeTable(*extras, GlyphCountOf(*extras));
-    return reading.table[static_cast<std::size_t>(document.Last())];
+    const UnicodeTableReading reading = ReadFontUnicodeTable(*extras, document.GlyphCount());
+    return reading.table[static_cast<std::size_t>(document.ShownHalfBase() + document.Last())];
 }
 
 }  // namespace

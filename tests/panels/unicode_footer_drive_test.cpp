@@ -99,10 +99,10 @@ TEST(UnicodeFooter, NamesTheCharactersOfTheGlyphAsTheTableSays) {
         std::vector<int> codes;
     };
     // One code point (shown and not), several (cut), none, a box-drawing character the interface
-    // font replaces, the last glyph of the lower half.
+    // font replaces, the last glyph of the lower half; glyphs of the upper half, which F8 shows.
     const Case cases[] = {
-        {"LatArCyrHeb-16.psf.gz", {65, 9, 7, 173, 0, 200, 255}},
-        {"FullCyrSlav-VGA16.psf.gz", {65, 1, 128, 196, 224}},
+        {"LatArCyrHeb-16.psf.gz", {65, 9, 7, 173, 0, 200, 255, 256, 300, 511}},
+        {"FullCyrSlav-VGA16.psf.gz", {65, 1, 128, 196, 224, 300, 400}},
     };
     for (const Case& c : cases) {
         const testsupport::ConsoleFontFile font =
@@ -113,8 +113,8 @@ TEST(UnicodeFooter, NamesTheCharactersOfTheGlyphAsTheTableSays) {
             SCOPED_TRACE(c.font + " glyph " + std::to_string(code));
             const testsupport::TempDir dir;
             std::filesystem::copy_file(font.path, dir.Path() / c.font);
-            const testsupport::DriveResult result =
-                testsupport::RunDrive(dir, KeysTo(code), {c.font});
+            const testsupport::DriveResult result = testsupport::RunDrive(
+                dir, (code >= 256 ? "F8 " : "") + KeysTo(code % 256), {c.font});
             ASSERT_EQ(result.exitCode, 0) << result.standardError;
             EXPECT_EQ(result.Text(kFooterRow, kEditorFooterColumn, kEditorFooterWidth),
                       FooterLine(Expected((*entries)[static_cast<std::size_t>(code)])));
