@@ -81,6 +81,12 @@ std::string HalfMark(const DriveResult& result) {
     return header.ends_with(" 256-511") ? " 256-511" : "";
 }
 
+// The footers' columns on the footer row.
+constexpr int kTableFooterLeft = 2;
+constexpr std::size_t kTableFooterWidth = 31;
+constexpr int kSampleFooterLeft = 57;
+constexpr std::size_t kSampleFooterWidth = 21;
+
 std::string StatusLine(const DriveResult& result) {
     return result.Text(kStatusRow, 0, 80);
 }
@@ -131,19 +137,22 @@ TEST_P(UpperHalfTest, F8ShowsTheOtherHalfInBank0) {
 TEST_P(UpperHalfTest, TheFootersGiveFullCodes) {
     struct Case {
         std::string keys;
-        std::string_view footer;
+        std::string table;
+        std::string sample;
     };
     const Case cases[] = {
-        {std::string(kToCode44) + "F8", "Alt-1               #300 [12Ch]    Alt-2     Символ "_866},
-        {"F8 +shift Ctrl+PgDn -shift", "Alt-1  #256 [100h]..#511 [1FFh]    Alt-2 Блок (256) "_866},
-        {"F8 Alt+3",
-         "Alt-1               #256 [100h]    Alt-2     Символ    Alt-3      256 [100h]"_866},
+        {std::string(kToCode44) + "F8", "Alt-1               #300 [12Ch]", "Alt-3"},
+        {"F8 +shift Ctrl+PgDn -shift", "Alt-1  #256 [100h]..#511 [1FFh]", "Alt-3"},
+        {"F8 Alt+3", "Alt-1               #256 [100h]", "Alt-3      256 [100h]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("keys: " + c.keys);
         const DriveResult result = Run(c.keys);
         ASSERT_EQ(result.exitCode, 0) << result.standardError;
-        EXPECT_EQ(result.Text(kFooterRow, 2, static_cast<int>(c.footer.size())), c.footer);
+        EXPECT_EQ(result.Text(kFooterRow, kTableFooterLeft, static_cast<int>(kTableFooterWidth)),
+                  c.table + std::string(kTableFooterWidth - c.table.size(), ' '));
+        EXPECT_EQ(result.Text(kFooterRow, kSampleFooterLeft, static_cast<int>(kSampleFooterWidth)),
+                  c.sample + std::string(kSampleFooterWidth - c.sample.size(), ' '));
     }
 }
 
