@@ -53,8 +53,12 @@ std::string CheckHeight(const korvelin::FontDocument& document,
         return "the glyph editor is " + std::to_string(editor.Size().x) + " x " +
                std::to_string(editor.Size().y) + " for height " + std::to_string(height);
     }
-    for (int code = 0; code < korvelin::kGlyphCount; ++code) {
-        const korvelin::GlyphSlot& slot = document.Font()[static_cast<std::size_t>(code)];
+    // Both halves of a 512-glyph font keep the height, the one not shown too.
+    for (int code = 0; code < document.GlyphCount(); ++code) {
+        const korvelin::FontImage& half =
+            code < korvelin::kGlyphCount ? document.LowerGlyphs() : document.UpperGlyphs();
+        const korvelin::GlyphSlot& slot =
+            half[static_cast<std::size_t>(code % korvelin::kGlyphCount)];
         if (std::any_of(slot.begin() + height, slot.end(), [](std::uint8_t row) { return row; })) {
             return "glyph " + std::to_string(code) + " has rows past the height " +
                    std::to_string(height);

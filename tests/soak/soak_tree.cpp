@@ -35,6 +35,12 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
     }
 }
 
+// A PSF1 font of 512 glyphs, 16 lines high, without a Unicode table: F8 has an upper half to show.
+std::string WidePsfBytes() {
+    constexpr char kPsf1Header[] = {0x36, 0x04, 0x01, 0x10};
+    return std::string(kPsf1Header, sizeof kPsf1Header) + FontBytes(16, 6) + FontBytes(16, 7);
+}
+
 std::string SampleBytes() {
     std::string bytes(336, ' ');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -78,6 +84,7 @@ void SoakTree::Rebuild() const {
     WriteFile(drive_ / "d4.fnt", FontBytes(4, 4));
     WriteFile(drive_ / "my-long-font-name.fnt", FontBytes(12, 5));
     WriteFile(drive_ / "bad.fnt", std::string(1000, 'x'));
+    WriteFile(drive_ / "wide.psf", WidePsfBytes());
     WriteFile(drive_ / "text.smp", SampleBytes());
     WriteFile(drive_ / "short.smp", "short");
     WriteFile(drive_ / "sub" / "e16.fnt", FontBytes(16, 6));
