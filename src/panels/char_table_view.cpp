@@ -89,12 +89,31 @@ void CharTableView::SetCurrentChar(int code) {
 
 void CharTableView::DocumentChanged(const DocumentChange& change) {
     // The marks of changed glyphs follow the glyphs and a save (which comes with the name).
-    if (change.block || change.glyphsShown || change.glyphs || change.name) {
+    if (change.glyphsShown || change.glyphs || change.name) {
         DrawView();
+    } else if (change.block) {
+        DrawBlockChange();
     }
 }
 
+// Of what a cell shows, the block decides only whether its code, and the code before it, lie in
+// it, and a row's closing bar whether its last code does: a new block changes the rows from the
+// first to the last code of the old and the new block together, and no other.
+void CharTableView::DrawBlockChange() {
+    if (!Exposed()) {
+        return;
+    }
+    const int first = std::min(drawnFirst_, Document().First());
+    const int last = std::max(drawnLast_, Document().Last());
+    DrawRows(first / kCodesPerRow, last / kCodesPerRow);
+    ResetCursor();
+}
+
 void CharTableView::Draw() {
+    DrawRows(0, kRows - 1);
+}
+
+void CharTableView::DrawRows(int firstRow, int lastRow) {
     const int first = Document().First();
     const int last = Document().Last();
     const bool focused = GetState(tk::ViewState::Focused);
@@ -109,7 +128,7 @@ void CharTableView::Draw() {
         MapColor(focused ? kFocusedBlockChangedCharColour : kBlockChangedCharColour);
     const bool hidden = Document().GlyphsHidden();
 
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = firstRow; row <= lastRow; ++row) {
         tk::DrawBuffer line;
         std::uint8_t rowEndAttr = separatorAttr;
         for (int i = 0; i < kCodesPerRow; ++i) {
@@ -136,6 +155,8 @@ void CharTableView::Draw() {
         line.FillCells(kColumns - 1, kRightBar, rowEndAttr, 1);
         WriteLine(0, row, kColumns, 1, line);
     }
+    drawnFirst_ = first;
+    drawnLast_ = last;
 }
 
 tk::Palette CharTableView::GetPalette() const {

@@ -28,8 +28,14 @@ class CharTableView : public DocumentView {
     void SetCurrentChar(int code);
     static int CodeAt(tk::Point local);
     void HandleMouseDown(tk::Event& event);
+    void DrawBlockChange();
+    // Rows firstRow..lastRow of the table, as the block stands.
+    void DrawRows(int firstRow, int lastRow);
 
     pc::Machine& machine_;
+    // The block as the table last drew it; before the first drawing, every code.
+    int drawnFirst_ = 0;
+    int drawnLast_ = 255;
 };
 
 }  // namespace korvelin

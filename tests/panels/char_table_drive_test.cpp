@@ -81,6 +81,9 @@ TEST(CharTable, ShiftMovesGrowTheBlockFromTheAnchor) {
         {"+shift Right Right -shift Right", {3, 3}},
         {"Right +shift Ctrl+PgDn -shift", {1, 255}},
         {"Ctrl+PgDn +shift Ctrl+PgUp -shift", {0, 255}},
+        // A block over many rows collapses to one character: every row it covered changes.
+        {"Right +shift Ctrl+PgDn -shift Up", {239, 239}},
+        {"Ctrl+PgDn +shift Ctrl+PgUp -shift Right", {1, 1}},
     });
 }
 

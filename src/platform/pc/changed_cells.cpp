@@ -30,6 +30,10 @@ bool SameCursor(const RenderInputs& a, const RenderInputs& b) {
 std::bitset<kSlotsPerBank> ChangedGlyphs(std::span<const std::uint8_t> before,
                                          std::span<const std::uint8_t> after, int height) {
     std::bitset<kSlotsPerBank> changed;
+    // Most looks at the adapter find the banks as they were: one comparison tells.
+    if (std::equal(before.begin(), before.end(), after.begin(), after.end())) {
+        return changed;
+    }
     for (int code = 0; code < kSlotsPerBank; ++code) {
         const std::size_t at = static_cast<std::size_t>(code) * kSlotBytes;
         changed[code] =
@@ -73,7 +77,7 @@ CellChanges CellsChangedBetween(const RenderInputs& before, const RenderInputs& 
             const std::uint8_t code = after.text[at];
             const std::uint8_t attribute = after.text[at + 1];
             const bool glyphChanged =
-                (attribute & kBankBit) != 0 ? setChanged[code] : clearChanged[code];
+                anyGlyph && ((attribute & kBankBit) != 0 ? setChanged[code] : clearChanged[code]);
             if (glyphChanged || code != before.text[at] || attribute != before.text[at + 1]) {
                 text.push_back({row, column});
             }

@@ -12,7 +12,8 @@
 // the cell's foreground colour, in the cursor's blink phase.
 //
 // The renderer resolves the 16 indices to 8-bit RGB once per frame, so that the inner loop does
-// no palette lookups: it only chooses between two ready colours per dot.
+// no palette lookups, and each cell's two colours into the look of every three dots, so that a
+// glyph line is three copies chosen by its bits.
 //
 // A front-end that redraws only what changed renders single cells into a frame it keeps
 // (RenderCells). Between two frames with equal RenderInputs only the blink phase can have moved,
@@ -62,14 +63,24 @@ unsigned NineDots(std::uint8_t code, std::uint8_t line) {
     return static_cast<unsigned>(line) << 1 | (repeatsEighth ? (line & 1u) : 0u);
 }
 
-// The two colours of a cell, background first, each padded to four bytes so that a dot is one
-// four-byte copy chosen by its bit, without a branch.
+// The two colours of a cell, as every pattern of three neighbouring dots looks in them (bit 2
+// the leftmost dot), padded to 16 bytes so that three dots are one copy chosen by their bits.
 struct CellColours {
-    std::array<std::uint8_t, 8> bytes;
+    static constexpr int kDotsPerPattern = 3;
+    std::array<std::array<std::uint8_t, 16>, 8> patterns{};
 
-    CellColours(const Rgb& foreground, const Rgb& background)
-        : bytes{background.red, background.green, background.blue, 0,
-                foreground.red, foreground.green, foreground.blue, 0} {}
+    CellColours(const Rgb& foreground, const Rgb& background) {
+        for (std::size_t pattern = 0; pattern < patterns.size(); ++pattern) {
+            for (int dot = 0; dot < kDotsPerPattern; ++dot) {
+                const bool set = ((pattern >> (kDotsPerPattern - 1 - dot)) & 1u) != 0;
+                const Rgb& colour = set ? foreground : background;
+                std::uint8_t* out = patterns[pattern].data() + dot * kBytesPerDot;
+                out[0] = colour.red;
+                out[1] = colour.green;
+                out[2] = colour.blue;
+            }
+        }
+    }
 };
 
 CellColours ColoursOf(std::uint8_t attribute, const ColourTable& colours, bool blinkEnabled,
@@ -85,15 +96,13 @@ CellColours ColoursOf(std::uint8_t attribute, const ColourTable& colours, bool b
     return CellColours(foregroundHidden ? back : colours[foreground], back);
 }
 
-// The first eight dots are written four bytes at a time, each copy overlapping the next; the
-// ninth exactly, so that nothing spills into the following cell or image line.
+// The nine dots are written three at a time; the first two copies spill into the dots that the
+// next one overwrites, the last is exact, so that nothing lands in the following cell or line.
 void PutDots(std::uint8_t* out, unsigned dots, const CellColours& cell) {
-    for (int x = 0; x < kCellWidth - 1; ++x) {
-        const unsigned bit = (dots >> (kCellWidth - 1 - x)) & 1u;
-        std::memcpy(out + x * kBytesPerDot, cell.bytes.data() + 4 * bit, 4);
-    }
-    std::memcpy(out + (kCellWidth - 1) * kBytesPerDot, cell.bytes.data() + 4 * (dots & 1u),
-                kBytesPerDot);
+    constexpr std::size_t kPatternBytes = CellColours::kDotsPerPattern * kBytesPerDot;
+    std::memcpy(out, cell.patterns[(dots >> 6) & 7u].data(), 16);
+    std::memcpy(out + kPatternBytes, cell.patterns[(dots >> 3) & 7u].data(), 16);
+    std::memcpy(out + 2 * kPatternBytes, cell.patterns[dots & 7u].data(), kPatternBytes);
 }
 
 bool InScreen(const Crtc& crtc, int row, int column) {

@@ -66,21 +66,22 @@ bool SameDots(const pc::RgbImage& image, int a, int b, int first, int last) {
     return std::memcmp(at(a), at(b), static_cast<std::size_t>(last - first + 1) * 3) == 0;
 }
 
-// The window pixels [begin, end) along one axis whose taps reach the dots first..last. The taps
-// rise with the window pixel, so both ends are found by bisection.
-struct Span {
-    int begin = 0;
-    int end = 0;
-};
-
-Span Showing(const std::vector<SharpScaler::Tap>& taps, int first, int last) {
+// For each image dot along one axis, the first window pixel whose taps reach it or a later dot,
+// and the first whose taps lie wholly after it: the window pixels [begin, end) showing the dots
+// first..last are from begin[first] to end[last]. The taps rise with the window pixel.
+SharpScaler::Reach ReachOf(const std::vector<SharpScaler::Tap>& taps, int imageLength) {
     using Tap = SharpScaler::Tap;
-    const auto begin = std::partition_point(taps.begin(), taps.end(), [first](const Tap& tap) {
-        return std::max(tap.first, tap.second) < first;
-    });
-    const auto end = std::partition_point(begin, taps.end(),
-                                          [last](const Tap& tap) { return tap.first <= last; });
-    return {static_cast<int>(begin - taps.begin()), static_cast<int>(end - taps.begin())};
+    SharpScaler::Reach reach;
+    for (int dot = 0; dot < imageLength; ++dot) {
+        const auto begin = std::partition_point(taps.begin(), taps.end(), [dot](const Tap& tap) {
+            return std::max(tap.first, tap.second) < dot;
+        });
+        const auto end = std::partition_point(taps.begin(), taps.end(),
+                                              [dot](const Tap& tap) { return tap.first <= dot; });
+        reach.begin.push_back(static_cast<int>(begin - taps.begin()));
+        reach.end.push_back(static_cast<int>(end - taps.begin()));
+    }
+    return reach;
 }
 
 }  // namespace
@@ -116,6 +117,8 @@ void SharpScaler::SetGeometry(screen::Size image, screen::Rect destination) {
     destination_ = destination;
     columns_ = Taps(image.width, destination.width);
     rows_ = Taps(image.height, destination.height);
+    columnReach_ = ReachOf(columns_, image.width);
+    rowReach_ = ReachOf(rows_, image.height);
     columnWeights_.clear();
     columnFirst_.clear();
     columnSecond_.clear();
@@ -130,13 +133,22 @@ screen::Rect SharpScaler::AreaShowing(screen::Rect dots) const {
     if (dots.width <= 0 || dots.height <= 0) {
         return {};
     }
-    const Span columns = Showing(columns_, dots.x, dots.x + dots.width - 1);
-    const Span rows = Showing(rows_, dots.y, dots.y + dots.height - 1);
-    if (columns.begin >= columns.end || rows.begin >= rows.end) {
+    // Dots outside the image reach no window pixel.
+    const int first = std::max(dots.x, 0);
+    const int top = std::max(dots.y, 0);
+    const int right = std::min(dots.x + dots.width, static_cast<int>(columnReach_.end.size())) - 1;
+    const int bottom = std::min(dots.y + dots.height, static_cast<int>(rowReach_.end.size())) - 1;
+    if (first > right || top > bottom) {
         return {};
     }
-    return {destination_.x + columns.begin, destination_.y + rows.begin,
-            columns.end - columns.begin, rows.end - rows.begin};
+    const int begin = columnReach_.begin[static_cast<std::size_t>(first)];
+    const int end = columnReach_.end[static_cast<std::size_t>(right)];
+    const int upper = rowReach_.begin[static_cast<std::size_t>(top)];
+    const int lower = rowReach_.end[static_cast<std::size_t>(bottom)];
+    if (begin >= end || upper >= lower) {
+        return {};
+    }
+    return {destination_.x + begin, destination_.y + upper, end - begin, lower - upper};
 }
 
 void SharpScaler::Draw(const pc::RgbImage& image, screen::Rect area,
@@ -152,11 +164,14 @@ void SharpScaler::Draw(const pc::RgbImage& image, screen::Rect area,
     for (int y = area.y; y < area.y + area.height; ++y) {
         const Tap& row = rows_[static_cast<std::size_t>(y - destination_.y)];
         std::uint32_t* out = canvas.data() + static_cast<std::size_t>(y) * pitch + area.x;
-        const std::uint32_t* upper = Across(image, row.first, left, area.width);
         if (row.weight == 0) {
-            std::copy_n(upper, area.width, out);
+            const std::uint32_t* scaled = Across(image, row.first, left, area.width, out);
+            if (scaled != out) {
+                std::copy_n(scaled, area.width, out);
+            }
         } else {
-            BlendRows(upper, Across(image, row.second, left, area.width), row.weight, out,
+            BlendRows(Across(image, row.first, left, area.width, nullptr),
+                      Across(image, row.second, left, area.width, nullptr), row.weight, out,
                       area.width);
         }
     }
@@ -165,23 +180,27 @@ void SharpScaler::Draw(const pc::RgbImage& image, screen::Rect area,
 // The image row's dots are packed once into 32-bit pixels; every window column takes its dot
 // and, where a seam falls, blends it with the next.
 const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow, int left,
-                                         int width) {
+                                         int width, std::uint32_t* into) {
     ScaledRow& scaled = scaled_[static_cast<std::size_t>(imageRow % 2)];
     if (scaled.imageRow == imageRow) {
-        return scaled.pixels.data();
+        return scaled.pixels;
     }
+    scaled.imageRow = imageRow;
+    if (into == nullptr) {
+        scaled.room.resize(static_cast<std::size_t>(width));
+        into = scaled.room.data();
+    }
+    scaled.pixels = into;
     const Tap* taps = columns_.data() + left;
     const int firstDot = taps[0].first;
     const int lastDot = std::max(taps[width - 1].first, taps[width - 1].second);
     // Neighbouring lines of a glyph are often alike (its strokes, the blank lines above and
     // below it): a row whose dots equal the row kept beside it takes that row's pixels.
     const ScaledRow& other = scaled_[static_cast<std::size_t>((imageRow + 1) % 2)];
-    scaled.imageRow = imageRow;
     if (other.imageRow >= 0 && SameDots(image, other.imageRow, imageRow, firstDot, lastDot)) {
-        scaled.pixels = other.pixels;
-        return scaled.pixels.data();
+        std::copy_n(other.pixels, width, into);
+        return into;
     }
-    scaled.pixels.resize(static_cast<std::size_t>(width));
     packed_.resize(static_cast<std::size_t>(lastDot - firstDot + 1));
     Pack(image.pixels.data() + (static_cast<std::size_t>(imageRow) * image.width + firstDot) * 3,
          packed_.size(), packed_.data());
@@ -190,7 +209,7 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
     const int* first = columnFirst_.data() + left;
     const int* second = columnSecond_.data() + left;
     const std::uint32_t* weights = columnWeights_.data() + left;
-    std::uint32_t* out = scaled.pixels.data();
+    std::uint32_t* out = into;
     // A text row is runs of dots of one colour. Every window column whose taps both fall in a
     // run takes the run's colour, whatever its weight; only a column on the seam between two
     // runs blends. The taps rise with the column, so one pass over the columns and the dots does.

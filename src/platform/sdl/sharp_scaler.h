@@ -39,17 +39,29 @@ class SharpScaler {
     };
     static std::vector<Tap> Taps(int imageLength, int destinationLength);
 
+    // For each image dot along one axis, where the window pixels showing it begin and end.
+    struct Reach {
+        std::vector<int> begin;
+        std::vector<int> end;
+    };
+
   private:
-    // One image row scaled across the columns of the area being drawn.
+    // One image row scaled across the columns of the area being drawn: in the window row it was
+    // drawn into, or in its own room when a window row blends it with another.
     struct ScaledRow {
         int imageRow = -1;
-        std::vector<std::uint32_t> pixels;
+        const std::uint32_t* pixels = nullptr;
+        std::vector<std::uint32_t> room;
     };
-    const std::uint32_t* Across(const pc::RgbImage& image, int imageRow, int left, int width);
+    // The image row scaled, drawn into `into` (or the row's own room, when null) unless it is kept.
+    const std::uint32_t* Across(const pc::RgbImage& image, int imageRow, int left, int width,
+                                std::uint32_t* into);
 
     screen::Rect destination_;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
+    Reach columnReach_;
+    Reach rowReach_;
     // Window rows ask for image rows in rising order and blend neighbours only, so an image row
     // kept in the slot of its parity is never overwritten while it is still needed.
     std::array<ScaledRow, 2> scaled_;

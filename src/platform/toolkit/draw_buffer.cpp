@@ -15,12 +15,6 @@ std::size_t HighlightedLength(std::string_view text) {
            static_cast<std::size_t>(std::count(text.begin(), text.end(), kHighlightMark));
 }
 
-void DrawBuffer::FillCells(int at, std::uint8_t character, std::uint8_t attribute, int count) {
-    for (int i = std::max(at, 0); i < std::min(at + count, kWidth); ++i) {
-        cells_[static_cast<std::size_t>(i)] = {character, attribute};
-    }
-}
-
 void DrawBuffer::FillAttribute(int at, std::uint8_t attribute, int count) {
     for (int i = std::max(at, 0); i < std::min(at + count, kWidth); ++i) {
         cells_[static_cast<std::size_t>(i)].attribute = attribute;

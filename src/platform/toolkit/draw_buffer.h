@@ -1,6 +1,7 @@
 // A row of screen cells that a view composes before it writes the row in one go.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,14 @@ class DrawBuffer {
   public:
     static constexpr int kWidth = 256;
 
-    void FillCells(int at, std::uint8_t character, std::uint8_t attribute, int count);
+    // Views fill their rows cell by cell: inline, so that a cell costs a store.
+    void FillCells(int at, std::uint8_t character, std::uint8_t attribute, int count) {
+        const int first = std::max(at, 0);
+        const int last = std::min(at + count, kWidth);
+        for (int i = first; i < last; ++i) {
+            cells_[static_cast<std::size_t>(i)] = {character, attribute};
+        }
+    }
     void FillAttribute(int at, std::uint8_t attribute, int count);
     void PutCharacter(int at, std::uint8_t character);
     void PutAttribute(int at, std::uint8_t attribute);

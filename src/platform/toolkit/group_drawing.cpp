@@ -17,6 +17,12 @@ struct Piece {
 
 // Splits the pieces at the columns [first, last) and marks or drops what lies inside.
 void Cut(std::vector<Piece>& pieces, int first, int last, bool drop) {
+    // Views beside the row's pieces, the common case, leave them as they are.
+    if (std::none_of(pieces.begin(), pieces.end(), [first, last](const Piece& piece) {
+            return std::max(piece.first, first) < std::min(piece.last, last);
+        })) {
+        return;
+    }
     std::vector<Piece> result;
     result.reserve(pieces.size() + 2);
     for (const Piece& piece : pieces) {

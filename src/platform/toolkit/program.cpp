@@ -1,5 +1,6 @@
 #include "platform/toolkit/program.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/toolkit/commands.h"
@@ -243,10 +244,11 @@ void Program::WriteToScreen(int row, int column, std::span<const pc::Cell> cells
     if (HasMouse()) {
         machine_.Mouse().HideCursor();
     }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const Point position{column + static_cast<int>(i), row};
-        if (screen.Contains(position)) {
-            text.Put(position.y, position.x, cells[i]);
+    if (row >= screen.a.y && row < screen.b.y) {
+        const int first = std::max(column, screen.a.x);
+        const int last = std::min(column + static_cast<int>(cells.size()), screen.b.x);
+        for (int x = first; x < last; ++x) {
+            text.Put(row, x, cells[static_cast<std::size_t>(x - column)]);
         }
     }
     if (HasMouse()) {
