@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/pc/cp866.h"
+#include "support/console_fonts.h"
 #include "support/drive_session.h"
 #include "support/screen_map.h"
 #include "support/temp_dir.h"
@@ -193,6 +194,45 @@ TEST(ChangedGlyphs, AltOTakesTheGlyphsOfTheLastSaveOrOfTheAdapter) {
     const DriveResult adapter = RunOn("", "");
     const DriveResult adapterReverted = RunOn("+shift Right Right -shift Tab Alt+I Alt+O", "");
     EXPECT_EQ(adapterReverted.bank0, adapter.bank0);
+}
+
+// A 512-glyph font: the marks, the header's word, the footer's count and Alt-O are those of the
+// half shown, each half compared with the file's glyphs of that half.
+TEST(ChangedGlyphs, A512GlyphFontComparesTheHalfShown) {
+    const testsupport::ConsoleFontFile font =
+        testsupport::ReadConsoleFontFile("/usr/share/consolefonts/LatArCyrHeb-16.psf.gz");
+    ASSERT_EQ(font.glyphCount, 512) << "make test installs console-data";
+    TempDir dir;
+    dir.WriteFile("F.PSF", font.psf);
+    const auto run = [&dir](const std::string& keys) {
+        DriveResult result = RunDrive(dir, keys, {"F.PSF"});
+        EXPECT_EQ(result.exitCode, 0) << result.standardError;
+        return result;
+    };
+    // Glyph 300 edited: code 44 of the upper half.
+    const std::string editUpper =
+        "F8 Down Down Right Right Right Right Right Right Right Right Right Right Right Right "
+        "Tab Space Alt+1 ";
+    const DriveResult upper = run(editUpper);
+    EXPECT_EQ(CodeAttr(upper, 44), kChangedInFocusedBlock);
+    EXPECT_NE(EditorHeader(upper).find(kChangedWord), std::string::npos);
+
+    const DriveResult lower = run(editUpper + "F8");
+    EXPECT_EQ(CodeAttr(lower, 44), kPlainInFocusedBlock);
+    EXPECT_EQ(EditorHeader(lower).find(kChangedWord), std::string::npos);
+
+    const DriveResult counted = run(editUpper + "+shift Right -shift");
+    EXPECT_EQ(TableFooter(counted).substr(0, 11), "изменено 1 "_866)
+        << cp866::ToUtf8(TableFooter(counted));
+
+    const DriveResult reverted = run(editUpper + "Alt+O");
+    EXPECT_EQ(reverted.bank0, run("F8").bank0);
+    EXPECT_EQ(CodeAttr(reverted, 44), kPlainInFocusedBlock);
+
+    // Alt-O over the same codes of the lower half leaves the upper half's change.
+    const DriveResult otherHalf = run(editUpper + "F8 Alt+O F8");
+    EXPECT_EQ(CodeAttr(otherHalf, 44), kChangedInFocusedBlock);
+    EXPECT_EQ(otherHalf.bank0, upper.bank0);
 }
 
 }  // namespace
