@@ -41,6 +41,7 @@ std::vector<tk::StatusItem> CommonPanelBindings() {
         {"", tk::kKeyAltZ, CmdUndo},
         {"", tk::kKeyAltBackspace, CmdUndo},
         {"", tk::kKeyAltY, CmdRedo},
+        {"", tk::kKeyAltU, CmdEditCharacters},
         {"", tk::kKeyAltO, CmdRevertBlock},
         {std::string("~ F1 ~ Помощь"_866), tk::kKeyF1, CmdHelp},
     };
@@ -92,8 +93,9 @@ std::vector<tk::StatusDef> StatusDefinitions(int glyphCount, int shownHalfBase) 
                              CmdEditSampleChar},
                             {"", tk::kKeyCtrlDel, CmdClearSampleBlock},
                         }),
+        // The dialogs of the font operations, the characters dialog last.
         {HcFontSizeDialog,
-         HcOverlayDialog,
+         HcCharactersDialog,
          {
              {std::string("~ F1 ~ Помощь"_866), tk::kKeyF1, CmdHelp},
              {std::string("~ Tab ~ Следующее поле окна"_866), kNoKey, CmdHint},

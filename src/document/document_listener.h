@@ -30,6 +30,8 @@ struct DocumentChange {
     // The other half of a font of 512 glyphs is shown, or a new font is, with its first half: the
     // full codes of what the views show may have changed.
     bool half = false;
+    // The Unicode table: the characters the glyphs stand for.
+    bool characters = false;
 
     friend bool operator==(const DocumentChange&, const DocumentChange&) = default;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/glyph_transforms.h"
+#include "model/unicode_table_edit.h"
 
 namespace korvelin {
 
@@ -117,6 +118,26 @@ void FontDocument::Redo() {
     }
 }
 
+int FontDocument::ShownGlyphCode() const {
+    return ShownHalfBase() + Last();
+}
+
+std::optional<UnicodeTableReading> FontDocument::CharacterTable() const {
+    if (!state_.consoleExtras || !state_.consoleExtras->AnnouncesUnicodeTable()) {
+        return std::nullopt;
+    }
+    return ReadFontUnicodeTable(*state_.consoleExtras, GlyphCount());
+}
+
+void FontDocument::ChangeUnicodeTable(int glyph, const UnicodeTable& table) {
+    ConsoleFontExtras& extras =
+        state_.consoleExtras ? *state_.consoleExtras : state_.consoleExtras.emplace();
+    history_.RecordTableChange(extras, glyph, block_);
+    PutUnicodeTable(extras, table);
+    const bool markChanged = FollowHistory();
+    Notify({.glyphs = std::nullopt, .name = markChanged, .characters = true});
+}
+
 void FontDocument::MoveCurrentChar(int code, bool keepAnchor) {
     block_.current = static_cast<std::int16_t>(WrapCode(code));
     if (!keepAnchor) {
@@ -208,6 +229,25 @@ void FontDocument::ShowOtherHalf() {
 }
 
 void FontDocument::ShowRestored(const RestoredStep& step) {
+    if (step.tableChanged) {
+        history_.TradeTable(state_.consoleExtras);
+        if (HalfOf(step.first) != shownHalf_) {
+            // As for an edit, the glyph's half is shown, with the table as the step leaves it.
+            shownHalf_ = HalfOf(step.first);
+            block_ = step.block;
+            FollowHistory();
+            ShowOtherHalf();
+            return;
+        }
+        const bool blockChanged = block_ != step.block;
+        block_ = step.block;
+        const bool markChanged = FollowHistory();
+        Notify({.glyphs = std::nullopt,
+                .block = blockChanged,
+                .name = markChanged,
+                .characters = true});
+        return;
+    }
     if (step.heightChanged) {
         // As after F4, the internal buffer keeps no rows that the height hides.
         buffer_.ClipRows(height_);

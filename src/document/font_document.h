@@ -13,6 +13,7 @@
 #include "document/font_history.h"
 #include "document/glyph_buffer.h"
 #include "model/font_image.h"
+#include "model/psf_unicode_table.h"
 
 namespace korvelin {
 
@@ -59,6 +60,11 @@ class FontDocument {
     // Bank 0 holds something else (the extraction's candidate): the table and the sample text
     // show placeholders instead of its characters.
     bool GlyphsHidden() const { return glyphsHidden_; }
+    // The full code (0..511) of the glyph the editor shows, the block's last.
+    int ShownGlyphCode() const;
+    // The font's Unicode table read as far as it is valid, an entry for each glyph; nothing for a
+    // font without one.
+    std::optional<UnicodeTableReading> CharacterTable() const;
 
     // A listener stays registered until it is removed; it must be removed before it goes.
     void AddListener(DocumentListener& listener);
@@ -115,6 +121,11 @@ class FontDocument {
     void ClipBufferRows(CharHeight height);
 
     void SetGlyphsHidden(bool hidden);
+
+    // Alt-U: the font's Unicode table becomes `table` (an entry for each glyph), a change for
+    // glyph `glyph`, as one step. A font without console extras gets them, and the table is kept
+    // in their PSF version where it holds every code point, else in PSF2.
+    void ChangeUnicodeTable(int glyph, const UnicodeTable& table);
 
   private:
     FontImage& ShownGlyphs();

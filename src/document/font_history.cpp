@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/unicode_table_edit.h"
+
 namespace korvelin {
 
 namespace {
@@ -74,12 +76,27 @@ void FontHistory::RecordHeightChange(const FontHalves& glyphs, int glyphCount, C
     Push(std::move(step));
 }
 
+void FontHistory::RecordTableChange(const ConsoleFontExtras& extras, int glyph,
+                                    CharSelection block) {
+    dragOpen_ = false;
+    Step step;
+    step.first = glyph;
+    step.last = glyph;
+    step.block = block;
+    step.table = std::make_unique<ConsoleFontExtras>();
+    ConsoleFontExtras copy = extras;
+    copy.upperGlyphs.reset();
+    SwapUnicodeTables(*step.table, copy);
+    Push(std::move(step));
+}
+
 std::optional<RestoredStep> FontHistory::Undo(FontHalves& glyphs, CharHeight& height) {
     dragOpen_ = false;
     if (position_ == 0) {
         return std::nullopt;
     }
     --position_;
+    lastSwapped_ = position_;
     return Swap(steps_[position_], glyphs, height);
 }
 
@@ -89,7 +106,18 @@ std::optional<RestoredStep> FontHistory::Redo(FontHalves& glyphs, CharHeight& he
         return std::nullopt;
     }
     ++position_;
+    lastSwapped_ = position_ - 1;
     return Swap(steps_[position_ - 1], glyphs, height);
+}
+
+void FontHistory::TradeTable(std::optional<ConsoleFontExtras>& extras) {
+    Step& step = steps_.at(lastSwapped_);
+    if (!step.table) {
+        return;
+    }
+    memoryUsed_ -= Cost(step);
+    SwapUnicodeTables(*step.table, extras ? *extras : extras.emplace());
+    memoryUsed_ += Cost(step);
 }
 
 void FontHistory::Restart(bool saved) {
@@ -107,7 +135,11 @@ void FontHistory::SetSaved(bool saved) {
 }
 
 std::size_t FontHistory::Cost(const Step& step) {
-    return sizeof(Step) + step.snapshot.capacity();
+    const std::size_t table = step.table ? sizeof(ConsoleFontExtras) +
+                                               step.table->unicodeTable.capacity() +
+                                               step.table->psf2HeaderTail.capacity()
+                                         : 0;
+    return sizeof(Step) + step.snapshot.capacity() + table;
 }
 
 void FontHistory::Push(Step step) {
@@ -172,6 +204,9 @@ void FontHistory::Restore(const Step& step, FontHalves& glyphs) {
 // The font's state over the step's range becomes the step's snapshot, and the snapshot goes into
 // the font. What the step costs follows what its snapshot now holds.
 RestoredStep FontHistory::Swap(Step& step, FontHalves& glyphs, CharHeight& height) {
+    if (step.table) {
+        return {step.first, step.last, false, step.block, true};
+    }
     if (LinesInUse(glyphs, step.first, step.last) == step.lines) {
         // Both states use the same lines (an edit seldom changes which): they trade in place.
         auto kept = step.snapshot.begin();
@@ -190,7 +225,7 @@ RestoredStep FontHistory::Swap(Step& step, FontHalves& glyphs, CharHeight& heigh
     if (step.heightChange) {
         std::swap(height, step.height);
     }
-    return {step.first, step.last, step.heightChange, step.block};
+    return {step.first, step.last, step.heightChange, step.block, false};
 }
 
 }  // namespace korvelin

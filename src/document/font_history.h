@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "document/char_selection.h"
 #include "document/font_halves.h"
+#include "model/console_font.h"
 #include "model/font_image.h"
 
 namespace korvelin {
@@ -23,6 +25,8 @@ struct RestoredStep {
     // The table's block in the half of the edit when it was made; a height change collapses it to
     // code 0 instead.
     CharSelection block;
+    // A change of the Unicode table, of the glyph first (= last); no glyph changed.
+    bool tableChanged = false;
 };
 
 // Slots are counted by glyph code 0..511 over both halves of the font. Each step keeps the slots it
@@ -46,11 +50,17 @@ class FontHistory {
     // Call before a new height replaces `glyphs` and `height`: the slots of all `glyphCount`
     // glyphs make the step.
     void RecordHeightChange(const FontHalves& glyphs, int glyphCount, CharHeight height);
+    // Call before the Unicode table of `extras` changes for glyph `glyph` (0..511): the table and
+    // the header that announces it make the step.
+    void RecordTableChange(const ConsoleFontExtras& extras, int glyph, CharSelection block);
 
     // Takes the font back over the last step, or forward over the next one; nothing when there
-    // is none.
+    // is none. A step of the Unicode table leaves the glyphs alone: TradeTable then takes it.
     std::optional<RestoredStep> Undo(FontHalves& glyphs, CharHeight& height);
     std::optional<RestoredStep> Redo(FontHalves& glyphs, CharHeight& height);
+    // After an Undo or a Redo that gave back a change of the Unicode table: the table of that
+    // step and the one of `extras` (made when there are none) trade places.
+    void TradeTable(std::optional<ConsoleFontExtras>& extras);
 
     // A new document: no steps. `saved` tells whether the font now is the one in its file.
     void Restart(bool saved);
@@ -76,6 +86,8 @@ class FontHistory {
         CharSelection block;
         int lines = 0;
         std::vector<std::uint8_t> snapshot;
+        // A change of the Unicode table keeps the table and its header, no glyphs.
+        std::unique_ptr<ConsoleFontExtras> table;
     };
 
     static Step Snapshot(const FontHalves& glyphs, int first, int last);
@@ -95,6 +107,8 @@ class FontHistory {
     // steps_[0..position_) can be undone, steps_[position_..) redone.
     std::deque<Step> steps_;
     std::size_t position_ = 0;
+    // The step the last undo or redo went over.
+    std::size_t lastSwapped_ = 0;
     // The position whose state is the file's; none when no state left in the history is.
     std::optional<std::size_t> savedAt_ = 0;
     // The last step is the drag under way, and its next move joins it.

@@ -15,6 +15,7 @@
 #include "document/font_document.h"
 #include "fontops/busy_notice.h"
 #include "fontops/code_page_font_dialog.h"
+#include "fontops/unicode_table_messages.h"
 #include "model/console_font_file.h"
 #include "model/file_names.h"
 #include "model/font_format.h"
@@ -67,6 +68,23 @@ FontResult<FontFileContents> ReadWholeFont(tk::Program& program, dos::Dos& dos,
 DocumentState LoadedDocument(const std::string& name, FontFileContents& font,
                              const std::optional<dos::FileIdentity>& seen) {
     return {name, false, font.format, std::move(font.consoleExtras), seen};
+}
+
+// The font's own file keeps its format, but a PSF font takes the PSF version of its extras, which
+// an edited Unicode table moves to PSF2 for a code point above U+FFFD.
+FontFileFormat OwnFileFormat(const DocumentState& document) {
+    FontFileFormat format = document.fileFormat;
+    const bool psf = format.kind == FontFormat::Psf1 || format.kind == FontFormat::Psf2;
+    if (psf && document.consoleExtras) {
+        format.kind = PsfFormat(document.consoleExtras->version);
+    }
+    return format;
+}
+
+// Whether the font has a Unicode table that a raw file, the glyphs alone, leaves out.
+bool LeavesTableOut(const FontFileContents& contents) {
+    return contents.format.kind == FontFormat::Raw && contents.consoleExtras &&
+           contents.consoleExtras->AnnouncesUnicodeTable();
 }
 
 // Whether the font no longer fits its place in its code-page file: the height is not the
@@ -178,7 +196,7 @@ bool FontFiles::WriteFontTo(const std::string& name, const std::string& ownFile)
     const bool ownName = name == saved.fontFileName;
     FontFileContents contents{
         document_.LowerGlyphs(), document_.Height(),
-        ownName ? saved.fileFormat : SaveFormatForName(name, saved.consoleExtras),
+        ownName ? OwnFileFormat(saved) : SaveFormatForName(name, saved.consoleExtras),
         saved.consoleExtras};
     if (!ownName && contents.consoleExtras) {
         contents.consoleExtras->codePagePlace.reset();
@@ -198,6 +216,9 @@ bool FontFiles::WriteFontTo(const std::string& name, const std::string& ownFile)
     if (!written) {
         ReportNotWritten(program_, name);
         return false;
+    }
+    if (LeavesTableOut(contents)) {
+        ReportUnicodeTableLeftOut(program_, ShortFileName(dos_, name));
     }
     saved.fontFileName = name;
     saved.fontModified = false;
@@ -240,7 +261,7 @@ void FontFiles::LoadStartupFont(const std::string& file, const std::string& file
         ReportRefusedFont(file, font.Error(), fileAsTyped, fileAsTyped);
         return;
     }
-    document_.ReplaceFont(font->image, font->height, LoadedDocument(file, *font, seen));
+    TakeLoadedFont(file, *font, seen);
 }
 
 void FontFiles::LoadFont() {
@@ -266,7 +287,16 @@ void FontFiles::LoadFont() {
         ReportRefusedFont(name, font.Error(), name, ShortFileName(dos_, name));
         return;
     }
-    document_.ReplaceFont(font->image, font->height, LoadedDocument(name, *font, seen));
+    TakeLoadedFont(name, *font, seen);
+}
+
+// The font read from `name` becomes the document; a damaged Unicode table is reported.
+void FontFiles::TakeLoadedFont(const std::string& name, FontFileContents& font,
+                               const std::optional<dos::FileIdentity>& seen) {
+    document_.ReplaceFont(font.image, font.height, LoadedDocument(name, font, seen));
+    if (const std::optional<UnicodeTableReading> table = document_.CharacterTable()) {
+        ReportDamagedUnicodeTable(program_, *table);
+    }
 }
 
 bool FontFiles::SaveFont() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/code_page_file.h"
+#include "model/console_font_file.h"
 #include "model/font_error.h"
 
 namespace dos {
@@ -69,6 +70,8 @@ class FontFiles {
     // when the dialog was not confirmed.
     std::string AskSaveName();
     bool WriteFontTo(const std::string& name, const std::string& ownFile);
+    void TakeLoadedFont(const std::string& name, FontFileContents& font,
+                        const std::optional<dos::FileIdentity>& seen);
     void ReportRefusedFont(const std::string& name, const FontError& error,
                            const std::string& notFoundName, const std::string& shownName);
 

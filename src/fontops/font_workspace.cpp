@@ -5,6 +5,7 @@
 
 #include "document/font_document.h"
 #include "fontops/change_font_size.h"
+#include "fontops/edit_characters.h"
 #include "fontops/export_source.h"
 #include "fontops/extract_font.h"
 #include "fontops/font_load_save.h"
@@ -118,6 +119,8 @@ bool FontWorkspace::RouteCommand(std::uint16_t command) {
             return Run([this] { document_.Undo(); });
         case CmdRedo:
             return Run([this] { document_.Redo(); });
+        case CmdEditCharacters:
+            return Run([this] { EditGlyphCharacters(program_, document_); });
         case CmdRevertBlock:
             return Run([this] { document_.RevertBlock(); });
         default:

@@ -43,6 +43,8 @@ class GlyphEntries {
 struct ReadPlace {
     std::size_t at = 0;
     bool broken = false;
+    // Whole units or characters follow where the reading stopped.
+    bool more = false;
 };
 
 ReadPlace ReadPsf1(std::span<const std::uint8_t> bytes, int glyphCount, UnicodeTable& table) {
@@ -58,7 +60,8 @@ ReadPlace ReadPsf1(std::span<const std::uint8_t> bytes, int glyphCount, UnicodeT
             entries.Add(unit);
         }
     }
-    return {at, false};
+    // A byte left over is half a unit, no entry.
+    return {at, false, at + 1 < bytes.size()};
 }
 
 // One UTF-8 character from `at`, which moves past it; nothing for a broken or overlong one.
@@ -112,10 +115,10 @@ ReadPlace ReadPsf2(std::span<const std::uint8_t> bytes, int glyphCount, UnicodeT
         } else if (const std::optional<char32_t> codePoint = NextUtf8(bytes, at)) {
             entries.Add(*codePoint);
         } else {
-            return {at, true};
+            return {at, true, true};
         }
     }
-    return {at, false};
+    return {at, false, at < bytes.size()};
 }
 
 // Code points that more than one glyph stands for on its own; a sequence claims no code point.
@@ -279,7 +282,7 @@ UnicodeTableReading ReadUnicodeTable(PsfVersion version, std::span<const std::ui
                                 : ReadPsf2(bytes, glyphCount, reading.table);
     reading.glyphsRead = static_cast<int>(reading.table.size());
     reading.broken = place.broken;
-    reading.longer = reading.glyphsRead == glyphCount && place.at < bytes.size();
+    reading.longer = reading.glyphsRead == glyphCount && place.more;
     reading.table.resize(static_cast<std::size_t>(std::max(glyphCount, 0)));
     reading.surrogates = CountSurrogates(reading.table);
     reading.duplicates = CountDuplicates(reading.table);

@@ -40,7 +40,8 @@ struct UnicodeTableReading {
     // The table stops at bytes that are no UTF-8 or a code point above U+10FFFF (PSF2), not at
     // its end.
     bool broken = false;
-    // Bytes follow the last glyph's end: the table holds more than the font's glyphs.
+    // Entries follow the last glyph's end: the table holds more than the font's glyphs (a byte
+    // left over in PSF1, half a unit, is none).
     bool longer = false;
     // UTF-16 surrogates among the code points, which stand for no character.
     int surrogates = 0;

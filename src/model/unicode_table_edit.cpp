@@ -41,10 +41,6 @@ void GiveUp(GlyphCharacters& glyph, const GlyphCharacters& characters) {
 
 }  // namespace
 
-int GlyphCountOf(const ConsoleFontExtras& extras) {
-    return extras.upperGlyphs ? 2 * kGlyphCount : kGlyphCount;
-}
-
 UnicodeTableReading ReadFontUnicodeTable(const ConsoleFontExtras& extras, int glyphCount) {
     if (!extras.AnnouncesUnicodeTable()) {
         UnicodeTableReading none;

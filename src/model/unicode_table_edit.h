@@ -9,9 +9,6 @@
 
 namespace korvelin {
 
-// 256, or 512 for extras that hold glyphs 256..511.
-int GlyphCountOf(const ConsoleFontExtras& extras);
-
 // The table of `glyphCount` glyphs as the extras hold it, read as far as it is valid: empty
 // entries for a font without one.
 UnicodeTableReading ReadFontUnicodeTable(const ConsoleFontExtras& extras, int glyphCount);

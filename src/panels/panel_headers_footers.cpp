@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "document/font_document.h"
-#include "model/unicode_table_edit.h"
 #include "panels/glyph_characters_line.h"
 #include "panels/panel_headers.h"
 #include "panels/panel_headers_line.h"
@@ -36,12 +35,11 @@ constexpr std::string_view kEditorHotKey = "Alt-2";
 // table counts the glyphs by their full codes, over both halves of a 512-glyph font, which the
 // document holds itself.
 std::optional<GlyphCharacters> ShownGlyphCharacters(const FontDocument& document) {
-    const std::optional<ConsoleFontExtras>& extras = document.State().consoleExtras;
-    if (!extras || !extras->AnnouncesUnicodeTable()) {
+    const std::optional<UnicodeTableReading> table = document.CharacterTable();
+    if (!table) {
         return std::nullopt;
     }
-    const UnicodeTableReading reading = ReadFontUnicodeTable(*extras, document.GlyphCount());
-    return reading.table[static_cast<std::size_t>(document.ShownHalfBase() + document.Last())];
+    return table->table[static_cast<std::size_t>(document.ShownGlyphCode())];
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ EditorFooter::EditorFooter(tk::Rect bounds, FontDocument& document)
     : DocumentView(bounds, document) {}
 
 void EditorFooter::DocumentChanged(const DocumentChange& change) {
-    if (change.block || change.name) {
+    if (change.block || change.name || change.characters) {
         DrawView();
     }
 }

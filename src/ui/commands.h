@@ -47,6 +47,8 @@ inline constexpr std::uint16_t CmdRedo = 123;
 // The extraction's font scan, sent by the window to itself when it first reaches the screen, so
 // that the scan runs from the dialog's event loop.
 inline constexpr std::uint16_t CmdScanFile = 124;
+// Alt-U: the characters the glyph shown stands for, edited in a dialog.
+inline constexpr std::uint16_t CmdEditCharacters = 130;
 // Alt-O: the block's glyphs as the font's file holds them.
 inline constexpr std::uint16_t CmdRevertBlock = 125;
 // The other half of a font of 512 glyphs is shown and edited.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/unicode_table_edit.h"
+
 namespace korvelin {
 namespace {
 
@@ -370,6 +372,38 @@ TEST_F(FontDocumentTest, GlyphsCompareWithTheFileInTheRowsInUse) {
     EXPECT_EQ(document.ChangedGlyphs(0, 255), 0);
     document.Undo();
     EXPECT_TRUE(document.GlyphChanged(30)) << "the saved glyph is now the file's";
+}
+
+// A change of the Unicode table is one step: its glyph's block comes back with it, no glyph
+// changes, the mark follows, and a font without extras keeps the ones the table brought.
+TEST_F(FontDocumentTest, AChangeOfTheUnicodeTableIsOneStep) {
+    EXPECT_FALSE(document.CharacterTable());
+    UnicodeTable table = StartingUnicodeTable(256, true);
+    table[65].codePoints = {U'\u0410'};
+    SelectCodes(65, 65);
+    const FontImage glyphs = document.Font();
+    const DocumentChange changed = Only([&] { document.ChangeUnicodeTable(65, table); });
+    EXPECT_TRUE(changed.characters);
+    EXPECT_TRUE(changed.name);
+    EXPECT_FALSE(changed.glyphs);
+    ASSERT_TRUE(document.CharacterTable());
+    EXPECT_EQ(document.CharacterTable()->table, table);
+    EXPECT_TRUE(document.FontModified());
+
+    SelectCodes(3, 9);
+    const DocumentChange undone = Only([&] { document.Undo(); });
+    EXPECT_TRUE(undone.characters);
+    EXPECT_TRUE(undone.block);
+    EXPECT_EQ(document.First(), 65);
+    EXPECT_EQ(document.Last(), 65);
+    EXPECT_FALSE(document.CharacterTable());
+    EXPECT_FALSE(document.FontModified());
+    EXPECT_TRUE(document.Font() == glyphs);
+
+    document.Redo();
+    ASSERT_TRUE(document.CharacterTable());
+    EXPECT_EQ(document.CharacterTable()->table[65].codePoints, std::vector<char32_t>{U'\u0410'});
+    EXPECT_TRUE(document.FontModified());
 }
 
 }  // namespace

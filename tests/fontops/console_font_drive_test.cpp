@@ -199,9 +199,15 @@ TEST(ConsoleFontDriveTest, TheNameChoosesTheFormatOfASaveUnderANewName) {
     TempDir dir;
     dir.WriteFile("FONT.PSF", font.psf);
     dir.WriteFile("W9.PSF", testsupport::Psf2Bytes(std::string(256 * 32, '\x01'), {256, 16, 9}));
-    const DriveResult result =
-        RunDrive(dir, R"(F3 "w9.psf" Enter Esc F3 "font.psf" Enter Shift+F2 "copy.psf" Enter )"
-                      R"(Shift+F2 "copy.fnt" Enter Tab Space F2)");
+    // The raw file leaves the font's Unicode table out, and a message box says so.
+    const std::string savedAsRaw =
+        R"(F3 "w9.psf" Enter Esc F3 "font.psf" Enter Shift+F2 "copy.psf" Enter )"
+        R"(Shift+F2 "copy.fnt" Enter)";
+    EXPECT_TRUE(
+        ScreenShows(RunDrive(dir, savedAsRaw), "Таблица Unicode в COPY.FNT не записана:"_866));
+    std::filesystem::remove(dir.Path() / "copy.psf");
+    std::filesystem::remove(dir.Path() / "copy.fnt");
+    const DriveResult result = RunDrive(dir, savedAsRaw + " Enter Tab Space F2");
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
     EXPECT_EQ(SourceHeaderName(result), "COPY.FNT");
     EXPECT_EQ(HeightHeader(result), "8x14");

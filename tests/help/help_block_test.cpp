@@ -59,11 +59,12 @@ TEST_F(HelpBlockTest, TheIndexListsTheTopicsInTheirOrderWithTitlesAndContexts) {
         {13, 1012, "ВЫЖИМКА - ПОИСК ФОНТА В ФАЙЛА"_866},
         {14, 1014, "КОНВЕРТАЦИЯ"_866},
         {15, 1015, "ПОБИТОВОЕ НАЛОЖЕНИЕ НА ТЕКУЩИЙ БЛОК"_866},
-        {16, 0, ""},
-        {17, 1013, "ОКНО ВЫБОРА ФАЙЛА ДЛЯ ОПЕРАЦИИ"_866},
-        {18, 999, "ОКНО СООБЩЕНИЯ"_866},
-        {19, 0, ""},
-        {20, 1010, "РАБОТА С КОМАНДНОЙ СТРОКИ"_866},
+        {16, 1016, "КОДЫ UNICODE СИМВОЛА"_866},
+        {17, 0, ""},
+        {18, 1013, "ОКНО ВЫБОРА ФАЙЛА ДЛЯ ОПЕРАЦИИ"_866},
+        {19, 999, "ОКНО СООБЩЕНИЯ"_866},
+        {20, 0, ""},
+        {21, 1010, "РАБОТА С КОМАНДНОЙ СТРОКИ"_866},
     };
     ASSERT_NE(catalog, nullptr);
     ASSERT_EQ(catalog->EntryCount(), rows.size());
@@ -131,15 +132,16 @@ TEST_F(HelpBlockTest, EveryTopicFitsTheWindowAndEndsInTheRuleLineAndTheEndMark) 
 TEST_F(HelpBlockTest, EveryScreenContextFindsItsTopicAndTheOthersFindNone) {
     ASSERT_NE(catalog, nullptr);
     const std::vector<std::pair<std::uint16_t, int>> screens = {
-        {HcMessageBox, 18},
+        {HcMessageBox, 19},
         {HcCharTable, 8},
         {HcGlyphEditor, 9},
         {HcSampleText, 10},
         {HcFontSizeDialog, 12},
         {HcExtractDialog, 13},
-        {HcFileDialog, 17},
+        {HcFileDialog, 18},
         {HcExportDialog, 14},
         {HcOverlayDialog, 15},
+        {HcCharactersDialog, 16},
         {HcDialogDefault, -1},
         {HcHelpWindow, -1},
         {HcHelpTopics, -1},

@@ -187,11 +187,12 @@ TEST(HelpWindow, F1OpensTheTopicOfTheCurrentContext) {
         {"character table", "F1", 8},
         {"glyph editor", "Alt+2 F1", 9},
         {"sample text", "Alt+3 F1", 10},
-        {"message box", kSaveQuestion + " F1", 18, true},
+        {"message box", kSaveQuestion + " F1", 19, true},
         {"font size dialog", "F4 F1", 12},
         {"export dialog", "F7 F1", 14},
-        {"file dialog", "F7 Enter F1", 17},
-        {"message box over the file dialog", kBadNameBox + " F1", 18},
+        {"file dialog", "F7 Enter F1", 18},
+        {"message box over the file dialog", kBadNameBox + " F1", 19},
+        {"characters dialog", "Alt+U F1", 16},
     };
     for (const ContextCase& c : cases) {
         SCOPED_TRACE(c.where);
@@ -289,7 +290,7 @@ TEST(HelpWindow, KeysScrollTheTopicAndStopAtItsEnds) {
 }
 
 TEST(HelpWindow, ATopicShorterThanTheWindowDoesNotScroll) {
-    const int shortTopic = 18;
+    const int shortTopic = 19;
     ASSERT_LT(Help().LineCount(shortTopic), kTextRows);
     for (const std::string keys : {"Down", "PgDn", "Ctrl+PgDn"}) {
         SCOPED_TRACE(keys);
@@ -388,10 +389,10 @@ TEST(TopicList, UpAndDownSkipTheSeparatorsAndTheListScrolls) {
         {"F1 F1 Ctrl+PgDn Ctrl+PgUp", 0},
         {"F1 F1 Ctrl+PgUp PgDn", 12},
         {"F1 F1 Ctrl+PgUp PgDn PgDn", last, last - kListRows + 1},
-        {"F1 F1 Ctrl+PgDn PgUp", 8, 8},
+        {"F1 F1 Ctrl+PgDn PgUp", 9, 9},
         // A page step onto a separator goes one entry further in its direction.
-        {"F1 F1 Ctrl+PgUp Down Down Down PgDn", 17, 5},
-        {"F1 F1 Ctrl+PgDn Up Up PgUp", 4, 4},
+        {"F1 F1 PgDn", last, last - kListRows + 1},
+        {"F1 F1 Ctrl+PgDn Up PgUp", 6, 6},
         // The list opens on the topic shown, scrolled into view.
         {"F1 F1 Ctrl+PgDn Enter F1", last, last - kListRows + 1},
     };

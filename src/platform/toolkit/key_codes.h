@@ -61,6 +61,7 @@ inline constexpr std::uint16_t kKeyAltI = 0x1700;
 inline constexpr std::uint16_t kKeyAltO = 0x1800;
 inline constexpr std::uint16_t kKeyAltR = 0x1300;
 inline constexpr std::uint16_t kKeyAltT = 0x1400;
+inline constexpr std::uint16_t kKeyAltU = 0x1600;
 inline constexpr std::uint16_t kKeyAltV = 0x2F00;
 inline constexpr std::uint16_t kKeyAltY = 0x1500;
 inline constexpr std::uint16_t kKeyAltZ = 0x2C00;
