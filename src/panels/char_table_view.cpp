@@ -88,24 +88,34 @@ void CharTableView::SetCurrentChar(int code) {
 }
 
 void CharTableView::DocumentChanged(const DocumentChange& change) {
-    // The marks of changed glyphs follow the glyphs and a save (which comes with the name).
-    if (change.glyphsShown || change.glyphs || change.name) {
+    // A save (which comes with the name) may change the mark of any glyph.
+    if (change.glyphsShown || change.name) {
         DrawView();
-    } else if (change.block) {
-        DrawBlockChange();
+        return;
+    }
+    // The marks of changed glyphs follow the glyphs. Of what a cell shows, the block decides only
+    // whether its code, and the code before it, lie in it, and a row's closing bar whether its
+    // last code does: a new block changes the codes from the first to the last of the old and
+    // the new block together, and no other.
+    std::optional<GlyphRange> codes = change.glyphs;
+    if (change.block) {
+        const GlyphRange block{std::min(drawnFirst_, Document().First()),
+                               std::max(drawnLast_, Document().Last())};
+        codes = codes ? GlyphRange{std::min(codes->first, block.first),
+                                   std::max(codes->last, block.last)}
+                      : block;
+    }
+    if (codes) {
+        DrawCodes(*codes);
     }
 }
 
-// Of what a cell shows, the block decides only whether its code, and the code before it, lie in
-// it, and a row's closing bar whether its last code does: a new block changes the rows from the
-// first to the last code of the old and the new block together, and no other.
-void CharTableView::DrawBlockChange() {
+// The rows that show the codes.
+void CharTableView::DrawCodes(GlyphRange codes) {
     if (!Exposed()) {
         return;
     }
-    const int first = std::min(drawnFirst_, Document().First());
-    const int last = std::max(drawnLast_, Document().Last());
-    DrawRows(first / kCodesPerRow, last / kCodesPerRow);
+    DrawRows(codes.first / kCodesPerRow, codes.last / kCodesPerRow);
     ResetCursor();
 }
 

@@ -28,7 +28,7 @@ class CharTableView : public DocumentView {
     void SetCurrentChar(int code);
     static int CodeAt(tk::Point local);
     void HandleMouseDown(tk::Event& event);
-    void DrawBlockChange();
+    void DrawCodes(GlyphRange codes);
     // Rows firstRow..lastRow of the table, as the block stands.
     void DrawRows(int firstRow, int lastRow);
 

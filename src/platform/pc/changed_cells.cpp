@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 namespace pc {
@@ -25,6 +27,18 @@ bool SameCursor(const RenderInputs& a, const RenderInputs& b) {
            a.cursorVisible == b.cursorVisible;
 }
 
+std::uint64_t Word(std::span<const std::uint8_t> bank, std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, bank.data() + at, sizeof word);
+    return word;
+}
+
+// The bytes of the first `lines` lines of an 8-byte word as memory holds them.
+std::uint64_t LinesMask(int lines) {
+    static_assert(std::endian::native == std::endian::little);
+    return lines >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * lines)) - 1;
+}
+
 // The codes whose glyph lines 0..height-1 differ between two banks: a bank changed in one slot
 // changes every cell that shows that code, and only those.
 std::bitset<kSlotsPerBank> ChangedGlyphs(std::span<const std::uint8_t> before,
@@ -34,10 +48,23 @@ std::bitset<kSlotsPerBank> ChangedGlyphs(std::span<const std::uint8_t> before,
     if (std::equal(before.begin(), before.end(), after.begin(), after.end())) {
         return changed;
     }
+    // A slot's lines in use, up to 16, are two 8-byte words compared under masks; a taller
+    // character compares its lines one by one.
+    if (height > 16) {
+        for (int code = 0; code < kSlotsPerBank; ++code) {
+            const std::size_t at = static_cast<std::size_t>(code) * kSlotBytes;
+            changed[code] =
+                !std::equal(before.begin() + at, before.begin() + at + height, after.begin() + at);
+        }
+        return changed;
+    }
+    const std::uint64_t upper = LinesMask(std::min(height, 8));
+    const std::uint64_t lower = LinesMask(std::max(height - 8, 0));
     for (int code = 0; code < kSlotsPerBank; ++code) {
         const std::size_t at = static_cast<std::size_t>(code) * kSlotBytes;
-        changed[code] =
-            !std::equal(before.begin() + at, before.begin() + at + height, after.begin() + at);
+        const std::uint64_t differ = ((Word(before, at) ^ Word(after, at)) & upper) |
+                                     ((Word(before, at + 8) ^ Word(after, at + 8)) & lower);
+        changed[code] = differ != 0;
     }
     return changed;
 }
@@ -63,6 +90,13 @@ CellChanges CellsChangedBetween(const RenderInputs& before, const RenderInputs& 
     const std::bitset<kSlotsPerBank> setChanged =
         ChangedGlyphs(before.bankForBit3Set, after.bankForBit3Set, height);
     const bool anyGlyph = clearChanged.any() || setChanged.any();
+    // Whether the glyph a cell shows changed, by its bank bit and code, one byte each, so that
+    // the look-up over every cell of the screen is one load.
+    std::array<bool, 2 * kSlotsPerBank> glyphChanged{};
+    for (int code = 0; anyGlyph && code < kSlotsPerBank; ++code) {
+        glyphChanged[static_cast<std::size_t>(code)] = clearChanged[code];
+        glyphChanged[static_cast<std::size_t>(kSlotsPerBank + code)] = setChanged[code];
+    }
 
     std::vector<CellPosition> text;
     for (int row = 0; row < after.rows; ++row) {
@@ -76,9 +110,10 @@ CellChanges CellsChangedBetween(const RenderInputs& before, const RenderInputs& 
             const std::size_t at = start + static_cast<std::size_t>(column) * kBytesPerCell;
             const std::uint8_t code = after.text[at];
             const std::uint8_t attribute = after.text[at + 1];
-            const bool glyphChanged =
-                anyGlyph && ((attribute & kBankBit) != 0 ? setChanged[code] : clearChanged[code]);
-            if (glyphChanged || code != before.text[at] || attribute != before.text[at + 1]) {
+            const std::size_t glyph =
+                ((attribute & kBankBit) != 0 ? kSlotsPerBank : 0) + static_cast<std::size_t>(code);
+            if (glyphChanged[glyph] || code != before.text[at] ||
+                attribute != before.text[at + 1]) {
                 text.push_back({row, column});
             }
         }
