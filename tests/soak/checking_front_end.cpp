@@ -19,6 +19,15 @@ void CheckingFrontEnd::Idle(pc::Machine& machine) {
         failure_ = problem;
         throw pc::Halt{};
     }
+    DeliverNextStep(machine);
+}
+
+void CheckingFrontEnd::Poll(pc::Machine& machine) {
+    alarm(kSecondsPerKey);
+    DeliverNextStep(machine);
+}
+
+void CheckingFrontEnd::DeliverNextStep(pc::Machine& machine) {
     if (next_ == steps_.size()) {
         throw pc::Halt{};
     }

@@ -1,5 +1,5 @@
-// The soak's front-end: delivers a script's keys one per idle, as korvelin-drive does, and checks
-// the program after each.
+// The soak's front-end: delivers a script's keys one per idle or poll, as korvelin-drive does,
+// and checks the program each time it idles.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +23,10 @@ class CheckingFrontEnd : public pc::FrontEnd {
         : steps_(std::move(steps)), check_(std::move(check)) {}
 
     void Idle(pc::Machine& machine) override;
+    // A long task (a scan of a large file) takes the next key between its steps, as the user's
+    // keys reach it; the checks wait for the program to idle again, since mid-task is no state
+    // they hold for.
+    void Poll(pc::Machine& machine) override;
 
     std::size_t Delivered() const { return next_; }
     // What the failed check said, with the number of keys delivered before it; empty while every
@@ -30,6 +34,10 @@ class CheckingFrontEnd : public pc::FrontEnd {
     const std::string& Failure() const { return failure_; }
 
   private:
+    // The next key, with a fresh time for the program to work through it; the end of the script
+    // stops the program.
+    void DeliverNextStep(pc::Machine& machine);
+
     std::vector<headless::ScriptStep> steps_;
     Check check_;
     std::size_t next_ = 0;
