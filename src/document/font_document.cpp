@@ -231,12 +231,7 @@ void FontDocument::ShowOtherHalf() {
 void FontDocument::ShowRestored(const RestoredStep& step) {
     if (step.tableChanged) {
         history_.TradeTable(state_.consoleExtras);
-        if (HalfOf(step.first) != shownHalf_) {
-            // As for an edit, the glyph's half is shown, with the table as the step leaves it.
-            shownHalf_ = HalfOf(step.first);
-            block_ = step.block;
-            FollowHistory();
-            ShowOtherHalf();
+        if (ShowStepInItsHalf(step)) {
             return;
         }
         const bool blockChanged = block_ != step.block;
@@ -255,13 +250,7 @@ void FontDocument::ShowRestored(const RestoredStep& step) {
         ShowWholeFont();
         return;
     }
-    const int half = HalfOf(step.first);
-    if (half != shownHalf_) {
-        // The user sees the step's half before the step itself: its glyphs are in place already.
-        shownHalf_ = half;
-        block_ = step.block;
-        FollowHistory();
-        ShowOtherHalf();
+    if (ShowStepInItsHalf(step)) {
         return;
     }
     // Mostly the step was made on the block the table shows now: the views that show the block
@@ -270,6 +259,20 @@ void FontDocument::ShowRestored(const RestoredStep& step) {
     block_ = step.block;
     const int base = ShownHalfBase();
     ShowEdit(step.first - base, step.last - base, blockChanged);
+}
+
+// The user sees the step's half before the step itself, whose glyphs or table are in place
+// already; nothing to do when that half is shown.
+bool FontDocument::ShowStepInItsHalf(const RestoredStep& step) {
+    const int half = HalfOf(step.first);
+    if (half == shownHalf_) {
+        return false;
+    }
+    shownHalf_ = half;
+    block_ = step.block;
+    FollowHistory();
+    ShowOtherHalf();
+    return true;
 }
 
 FontImage& FontDocument::ShownGlyphs() {

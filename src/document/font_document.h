@@ -137,6 +137,8 @@ class FontDocument {
     void ShowWholeFont(bool halfShown = false);
     // The other half's glyphs are shown, with the name's half mark; the block stays.
     void ShowOtherHalf();
+    // A step of the half not shown switches to that half; true when it did.
+    bool ShowStepInItsHalf(const RestoredStep& step);
     void ShowRestored(const RestoredStep& step);
     // The modified mark follows the history; true when it changed.
     bool FollowHistory();

@@ -29,6 +29,7 @@ using filetest::ScreenShows;
 using testsupport::DriveResult;
 using testsupport::ProcessResult;
 using testsupport::RunDrive;
+using testsupport::TableKeysTo;
 using testsupport::TempDir;
 using Entries = std::vector<std::vector<std::string>>;
 
@@ -36,18 +37,6 @@ constexpr int kFooterRow = 22;
 constexpr int kEditorFooterColumn = 43;
 constexpr int kCharactersRoom = 10;
 const std::filesystem::path kFontFolder = "/usr/share/consolefonts";
-
-// The keys that take the table from code 0 to `code`.
-std::string KeysTo(int code) {
-    std::string keys;
-    for (int row = 0; row < code / 16; ++row) {
-        keys += "Down ";
-    }
-    for (int column = 0; column < code % 16; ++column) {
-        keys += "Right ";
-    }
-    return keys;
-}
 
 // The glyph editor's footer right of "Alt-2" and its blank, without the blanks before the text.
 std::string FooterCharacters(const DriveResult& result) {
@@ -138,14 +127,16 @@ TEST(UnicodeEditDrive, AddsMovesAndRemovesCodePointsThatTheSaveKeeps) {
         TempDir dir;
         std::filesystem::copy_file(font.path, dir.Path() / name);
         const DriveResult moved = RunDrive(
-            dir, KeysTo(65) + R"(Alt+U "U+0041 U+1F600" Enter Right Alt+U "U+0042 0041" Enter )",
+            dir,
+            TableKeysTo(65) + R"(Alt+U "U+0041 U+1F600" Enter Right Alt+U "U+0042 0041" Enter )",
             {name});
         EXPECT_TRUE(ScreenShows(moved, "Эти коды уже есть у символов #65 [41h]."_866));
-        const DriveResult saved = RunDrive(
-            dir,
-            KeysTo(65) + R"(Alt+U "U+0041 U+1F600" Enter Right Alt+U "U+0042 0041" Enter Enter )"
+        const DriveResult saved =
+            RunDrive(dir,
+                     TableKeysTo(65) +
+                         R"(Alt+U "U+0041 U+1F600" Enter Right Alt+U "U+0042 0041" Enter Enter )"
                          "Right Alt+U Ctrl+Y Enter Left Left F2",
-            {name});
+                     {name});
         ASSERT_EQ(saved.exitCode, 0) << saved.standardError;
         EXPECT_EQ(FooterCharacters(saved), "U+1F600");
         EXPECT_FALSE(MarkedModified(saved));
@@ -171,15 +162,15 @@ TEST(UnicodeEditDrive, EachChangeOfTheTableIsOneStepOfTheHistory) {
         std::string footer;
         bool modified;
     };
-    const std::string edit = KeysTo(65) + R"(Alt+U "U+20AC" Enter )";
+    const std::string edit = TableKeysTo(65) + R"(Alt+U "U+20AC" Enter )";
     const Case cases[] = {
         {edit, "U+20AC", true},
         {edit + "Alt+Z", "U+0041 A", false},
         {edit + "Alt+Z Alt+Y", "U+20AC", true},
         {edit + "Right Alt+Z", "U+0041 A", false},
         {edit + "Tab Space Alt+Z", "U+20AC", true},
-        {KeysTo(65) + R"(Alt+U "U+20AC" Esc)", "U+0041 A", false},
-        {KeysTo(65) + R"(Alt+U "A" Enter)", "U+0041 A", false},
+        {TableKeysTo(65) + R"(Alt+U "U+20AC" Esc)", "U+0041 A", false},
+        {TableKeysTo(65) + R"(Alt+U "A" Enter)", "U+0041 A", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -209,19 +200,19 @@ TEST(UnicodeEditDrive, AFontWithoutATableGetsOne) {
     for (const Case& c : {Case{"Enter", ascii}, Case{"Tab Enter", alone}}) {
         SCOPED_TRACE(c.answer);
         const DriveResult asked =
-            RunDrive(dir, KeysTo(65) + R"(Alt+U "U+0410" Enter)", {"PLAIN.FNT"});
+            RunDrive(dir, TableKeysTo(65) + R"(Alt+U "U+0410" Enter)", {"PLAIN.FNT"});
         EXPECT_TRUE(ScreenShows(asked, "У фонта нет таблицы Unicode. Начать ее с"_866));
-        const DriveResult saved = RunDrive(
-            dir,
-            KeysTo(65) + R"(Alt+U "U+0410" Enter )" + c.answer + R"( Shift+F2 "out.psf" Enter)",
-            {"PLAIN.FNT"});
+        const DriveResult saved = RunDrive(dir,
+                                           TableKeysTo(65) + R"(Alt+U "U+0410" Enter )" + c.answer +
+                                               R"( Shift+F2 "out.psf" Enter)",
+                                           {"PLAIN.FNT"});
         ASSERT_EQ(saved.exitCode, 0) << saved.standardError;
         EXPECT_EQ(FooterCharacters(saved), "U+0410 \x80");
         EXPECT_EQ(ListedTable(dir, "out.psf"), Listing(c.expected));
         std::filesystem::remove(dir.Path() / "out.psf");
     }
     const DriveResult raw =
-        RunDrive(dir, KeysTo(65) + R"(Alt+U "U+0410" Enter Enter Shift+F2 "again.fnt" Enter)",
+        RunDrive(dir, TableKeysTo(65) + R"(Alt+U "U+0410" Enter Enter Shift+F2 "again.fnt" Enter)",
                  {"PLAIN.FNT"});
     EXPECT_TRUE(ScreenShows(raw, "Таблица Unicode в AGAIN.FNT не записана:"_866));
     EXPECT_TRUE(dir.ReadFile("again.fnt") == testsupport::DistinctFont(16));
@@ -233,13 +224,14 @@ TEST(UnicodeEditDrive, NamesWhatIsNoCodePoint) {
     const std::string name = "LatArCyrHeb-16.psf.gz";
     std::filesystem::copy_file(kFontFolder / name, dir.Path() / name);
     const DriveResult refused =
-        RunDrive(dir, KeysTo(65) + R"(Alt+U "U+0041 U+D800" Enter)", {name});
+        RunDrive(dir, TableKeysTo(65) + R"(Alt+U "U+0041 U+D800" Enter)", {name});
     EXPECT_TRUE(ScreenShows(refused, "Это не код Unicode: U+D800"_866));
     const DriveResult again =
-        RunDrive(dir, KeysTo(65) + R"(Alt+U "U+0041 U+D800" Enter Enter)", {name});
+        RunDrive(dir, TableKeysTo(65) + R"(Alt+U "U+0041 U+D800" Enter Enter)", {name});
     EXPECT_TRUE(ScreenShows(again, "U+0041 U+D800"));
     const DriveResult fixed = RunDrive(
-        dir, KeysTo(65) + R"(Alt+U "U+0041 U+D800" Enter Enter "U+0041 U+20AC" Enter)", {name});
+        dir, TableKeysTo(65) + R"(Alt+U "U+0041 U+D800" Enter Enter "U+0041 U+20AC" Enter)",
+        {name});
     EXPECT_EQ(FooterCharacters(fixed), "U+0041 A \x10");
 }
 
@@ -310,7 +302,8 @@ TEST(UnicodeEditDrive, Glyph300OfA512GlyphFontTakesItsCharactersIntoTheFile) {
         std::filesystem::copy_file(font.path, dir.Path() / name);
         const std::string typed = testsupport::EntriesLine(glyph300);
         const DriveResult saved = RunDrive(
-            dir, "F8 " + KeysTo(300 - 256) + "Alt+U \"" + typed + "\" Enter Tab Space F2", {name});
+            dir, "F8 " + TableKeysTo(300 - 256) + "Alt+U \"" + typed + "\" Enter Tab Space F2",
+            {name});
         ASSERT_EQ(saved.exitCode, 0) << saved.standardError;
         EXPECT_FALSE(MarkedModified(saved));
 
@@ -325,7 +318,7 @@ TEST(UnicodeEditDrive, Glyph300OfA512GlyphFontTakesItsCharactersIntoTheFile) {
         EXPECT_EQ(PsfxtableText(dir, "plain.psf"), PsfxtableLines(*expected));
 
         const DriveResult undone = RunDrive(
-            dir, "F8 " + KeysTo(300 - 256) + "Alt+U \"U+0041\" Enter Enter F8 Alt+Z", {name});
+            dir, "F8 " + TableKeysTo(300 - 256) + "Alt+U \"U+0041\" Enter Enter F8 Alt+Z", {name});
         EXPECT_EQ(undone.Text(22, 2, 31).find("#300 [12Ch]") != std::string::npos, true);
         EXPECT_EQ(FooterCharacters(undone).substr(0, 6), glyph300.front().substr(0, 6));
     }

@@ -27,18 +27,6 @@ constexpr char kCutMark = '\x10';
 
 const std::filesystem::path kFontFolder = "/usr/share/consolefonts";
 
-// The keys that take the table from code 0 to `code` of the half shown.
-std::string KeysTo(int code) {
-    std::string keys;
-    for (int row = 0; row < code / 16; ++row) {
-        keys += "Down ";
-    }
-    for (int column = 0; column < code % 16; ++column) {
-        keys += "Right ";
-    }
-    return keys;
-}
-
 // An entry as the footer shows it: a code point is followed by its character when code page 866
 // has one that the interface font draws as itself (not a blank, not one of the program's glyphs
 // at 181..223).
@@ -114,7 +102,7 @@ TEST(UnicodeFooter, NamesTheCharactersOfTheGlyphAsTheTableSays) {
             const testsupport::TempDir dir;
             std::filesystem::copy_file(font.path, dir.Path() / c.font);
             const testsupport::DriveResult result = testsupport::RunDrive(
-                dir, (code >= 256 ? "F8 " : "") + KeysTo(code % 256), {c.font});
+                dir, (code >= 256 ? "F8 " : "") + testsupport::TableKeysTo(code % 256), {c.font});
             ASSERT_EQ(result.exitCode, 0) << result.standardError;
             EXPECT_EQ(result.Text(kFooterRow, kEditorFooterColumn, kEditorFooterWidth),
                       FooterLine(Expected((*entries)[static_cast<std::size_t>(code)])));
@@ -135,7 +123,7 @@ TEST(UnicodeFooter, ShowsNothingOfATableThatIsNotThere) {
         std::string right;
     };
     const Case cases[] = {
-        {"PLAIN.FNT", KeysTo(65), std::string("Символ"_866)},
+        {"PLAIN.FNT", testsupport::TableKeysTo(65), std::string("Символ"_866)},
         {"latarcyrheb.psf", "+shift Right Right -shift", std::string("Блок (3)"_866)},
     };
     for (const Case& c : cases) {

@@ -108,6 +108,17 @@ DriveResult RunDriveThrough(const std::vector<std::string>& launcher, const Temp
     return ReadBack(dir, RunProcess(launcher.front(), arguments, dir.Path()));
 }
 
+std::string TableKeysTo(int code) {
+    std::string keys;
+    for (int row = 0; row < code / 16; ++row) {
+        keys += "Down ";
+    }
+    for (int column = 0; column < code % 16; ++column) {
+        keys += "Right ";
+    }
+    return keys;
+}
+
 std::string DistinctFont(int height) {
     std::string font;
     for (int code = 0; code < 256; ++code) {

@@ -42,6 +42,10 @@ DriveResult RunDriveThrough(const std::vector<std::string>& launcher, const Temp
                             const std::string& keys,
                             const std::vector<std::string>& programArguments = {});
 
+// The keys that take the table's current character from code 0 to `code` (0..255 of the half
+// shown): rows down, then columns right.
+std::string TableKeysTo(int code);
+
 // A raw font of 256 glyphs, `height` bytes each, in which every glyph differs from every other
 // and every row but the first of code 0 has pixels, so that a byte moved to the wrong place
 // shows.
