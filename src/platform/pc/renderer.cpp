@@ -237,6 +237,27 @@ void CaptureRenderInputs(const VgaAdapter& vga, RenderInputs& inputs) {
     std::copy(set.begin(), set.end(), inputs.bankForBit3Set.begin());
 }
 
+bool RenderInputsHold(const VgaAdapter& vga, const RenderInputs& inputs) {
+    const Crtc& crtc = vga.crtc;
+    const bool sameState =
+        inputs.columns == crtc.Columns() && inputs.rows == crtc.Rows() &&
+        inputs.characterHeight == crtc.CharacterHeight() && inputs.cursorRow == crtc.CursorRow() &&
+        inputs.cursorColumn == crtc.CursorColumn() && inputs.cursorStart == crtc.CursorStart() &&
+        inputs.cursorEnd == crtc.CursorEnd() && inputs.cursorVisible == crtc.CursorVisible() &&
+        inputs.blinkEnabled == vga.attributes.BlinkEnabled();
+    if (!sameState) {
+        return false;
+    }
+    const ColourTable colours = ResolveColours(vga);
+    const auto same = [](std::span<const std::uint8_t> kept, std::span<const std::uint8_t> now) {
+        return std::equal(kept.begin(), kept.end(), now.begin(), now.end());
+    };
+    return std::memcmp(inputs.colours.data(), colours.data(), inputs.colours.size()) == 0 &&
+           same(inputs.text, vga.text.Bytes()) &&
+           same(inputs.bankForBit3Clear, vga.generator.Bank(vga.sequencer.BankForBit3Clear())) &&
+           same(inputs.bankForBit3Set, vga.generator.Bank(vga.sequencer.BankForBit3Set()));
+}
+
 std::vector<CellPosition> CellsChangedByBlink(const VgaAdapter& vga, bool drawCursor,
                                               BlinkPhase from, BlinkPhase to) {
     const Crtc& crtc = vga.crtc;

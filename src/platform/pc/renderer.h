@@ -58,6 +58,10 @@ struct RenderInputs {
 
 void CaptureRenderInputs(const VgaAdapter& vga, RenderInputs& inputs);
 
+// Whether `inputs` still equals what CaptureRenderInputs would capture now. Most looks at the
+// adapter find nothing changed; comparing in place spares them the copy of its memory.
+bool RenderInputsHold(const VgaAdapter& vga, const RenderInputs& inputs);
+
 // The cells whose look differs between the blink phases `from` and `to`: the cursor's cell when
 // the cursor is drawn and its phase changed, and, with blinking enabled, every cell whose
 // attribute bit 7 is set when the characters' phase changed. Row by row, left to right.

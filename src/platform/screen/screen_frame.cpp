@@ -24,6 +24,11 @@ ScreenFrame::ScreenFrame()
       captured_(std::make_unique<pc::RenderInputs>()) {}
 
 std::vector<Rect> ScreenFrame::Update(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {
+    if (rendered_ && pc::RenderInputsHold(vga, *inputs_)) {
+        std::vector<Rect> changed = RenderChangedCells(vga, phase, {});
+        phase_ = phase;
+        return changed;
+    }
     pc::CaptureRenderInputs(vga, *captured_);
     std::vector<Rect> changed;
     if (!rendered_) {
