@@ -96,20 +96,6 @@ std::string PsfxtableLines(const Entries& entries) {
     return lines;
 }
 
-std::string PsfxtableText(const TempDir& dir, const std::string& psf) {
-    const ProcessResult result =
-        testsupport::RunProcess("/usr/bin/psfxtable", {"-i", psf, "-ot", "table.txt"}, dir.Path());
-    EXPECT_EQ(result.exitCode, 0) << result.standardError;
-    std::istringstream in(dir.ReadFile("table.txt"));
-    std::string lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.starts_with('#')) {
-            lines += line + "\n";
-        }
-    }
-    return lines;
-}
-
 // On glyph 65 a code point above U+FFFF joins U+0041; glyph 66 takes U+0041 from it, after the
 // question; glyph 67 loses all it had. F2 writes PSF2 (PSF1 cannot hold U+1F600), which the
 // converter and psfxtable read with exactly those changes.
@@ -149,7 +135,7 @@ TEST(UnicodeEditDrive, AddsMovesAndRemovesCodePointsThatTheSaveKeeps) {
         EXPECT_EQ(written.glyphCount, 512);
         EXPECT_EQ(written.psf.substr(32, 512 * 16), font.psf.substr(4, 512 * 16));
         dir.WriteFile("plain.psf", written.psf);
-        EXPECT_EQ(PsfxtableText(dir, "plain.psf"), PsfxtableLines(*expected));
+        EXPECT_EQ(testsupport::PsfxtableText(dir, "plain.psf"), PsfxtableLines(*expected));
     }
 }
 
@@ -315,7 +301,7 @@ TEST(UnicodeEditDrive, Glyph300OfA512GlyphFontTakesItsCharactersIntoTheFile) {
         glyphs[300 * 16] = static_cast<char>(glyphs[300 * 16] ^ 0x80);
         EXPECT_TRUE(written.psf.substr(4, 512 * 16) == glyphs);
         dir.WriteFile("plain.psf", written.psf);
-        EXPECT_EQ(PsfxtableText(dir, "plain.psf"), PsfxtableLines(*expected));
+        EXPECT_EQ(testsupport::PsfxtableText(dir, "plain.psf"), PsfxtableLines(*expected));
 
         const DriveResult undone = RunDrive(
             dir, "F8 " + TableKeysTo(300 - 256) + "Alt+U \"U+0041\" Enter Enter F8 Alt+Z", {name});

@@ -1,7 +1,8 @@
 // The files the converter and the editor write, read by the other font tools of a Debian system:
 // Debian's bdf2psf turns the converter's BDF of installed console fonts back into PSF with the
-// same glyph bits for every character it places (and the converter reads it back in code order), fonttosfnt takes that BDF, and kbd's psfxtable
-// (which reads PSF headers as setfont does) reads the tables of the PSF files written.
+// same glyph bits for every character it places (and the converter reads it back in code order),
+// fonttosfnt takes that BDF, and kbd's psfxtable (which reads PSF headers as setfont does) reads
+// the tables of the PSF files written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "support/console_fonts.h"
 #include "support/drive_session.h"
 #include "support/psf_bytes.h"
+#include "support/psf_unicode_entries.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -52,21 +54,6 @@ std::vector<ConsoleFontFile> FontsWithTables() {
         }
     }
     return fonts;
-}
-
-// The lines psfxtable -ot writes of a font's table, without its comments: "0x041\tU+0041 ...".
-std::string TableText(const TempDir& dir, const std::string& psf) {
-    const ProcessResult result =
-        RunProgram(dir, "/usr/bin/psfxtable", {"-i", psf, "-ot", "table.txt"});
-    EXPECT_EQ(result.exitCode, 0) << psf << ": " << result.standardError;
-    std::istringstream in(dir.ReadFile("table.txt"));
-    std::string lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.starts_with('#')) {
-            lines += line + "\n";
-        }
-    }
-    return lines;
 }
 
 // The single characters of each glyph's entry, from psfxtable's lines.
@@ -114,7 +101,7 @@ TEST(OtherToolsTest, Bdf2psfPlacesEveryGlyphOfTheConvertersBdfWithItsBits) {
         const ProcessResult converted = RunTool(dir, {"convert", "in.psf", "x.bdf"});
         ASSERT_EQ(converted.exitCode, 0) << converted.standardError;
         const std::map<int, std::set<unsigned long>> characters =
-            CharactersOfGlyphs(TableText(dir, "in.psf"));
+            CharactersOfGlyphs(testsupport::PsfxtableText(dir, "in.psf"));
         std::string symbols;
         std::set<long long> wanted;
         for (const long long u : Encodings(dir.ReadFile("x.bdf"))) {
@@ -128,9 +115,9 @@ TEST(OtherToolsTest, Bdf2psfPlacesEveryGlyphOfTheConvertersBdfWithItsBits) {
         ASSERT_GT(wanted.size(), 200u);
         // Encoded by characters, the glyphs still come back in their own order.
         ASSERT_EQ(RunTool(dir, {"convert", "x.bdf", "back.psf", "--to", "psf1"}).exitCode, 0);
-        const std::string glyphs = font.psf.substr(
-            static_cast<std::size_t>(font.headerSize),
-            static_cast<std::size_t>(font.glyphCount * font.height));
+        const std::string glyphs =
+            font.psf.substr(static_cast<std::size_t>(font.headerSize),
+                            static_cast<std::size_t>(font.glyphCount * font.height));
         EXPECT_TRUE(dir.ReadFile("back.psf") ==
                     testsupport::Psf1Bytes(glyphs, font.glyphCount, font.height));
         dir.WriteFile("font.set", symbols);
@@ -194,17 +181,17 @@ TEST(OtherToolsTest, PsfxtableReadsTheTablesOfThePsfFilesWritten) {
         SCOPED_TRACE(font.path.string());
         TempDir dir;
         dir.WriteFile("in.psf", font.psf);
-        const std::string expected = TableText(dir, "in.psf");
+        const std::string expected = testsupport::PsfxtableText(dir, "in.psf");
         ASSERT_FALSE(expected.empty());
         const std::string other = font.version == 1 ? "psf2" : "psf1";
         const ProcessResult converted =
             RunTool(dir, {"convert", "in.psf", "other.psf", "--to", other});
         ASSERT_EQ(converted.exitCode, 0) << converted.standardError;
-        EXPECT_EQ(TableText(dir, "other.psf"), expected) << other;
+        EXPECT_EQ(testsupport::PsfxtableText(dir, "other.psf"), expected) << other;
         const testsupport::DriveResult saved =
             testsupport::RunDrive(dir, R"(Shift+F2 "copy.psf" Enter)", {"in.psf"});
         ASSERT_EQ(saved.exitCode, 0) << saved.standardError;
-        EXPECT_EQ(TableText(dir, "copy.psf"), expected) << "the editor's copy";
+        EXPECT_EQ(testsupport::PsfxtableText(dir, "copy.psf"), expected) << "the editor's copy";
     }
 }
 

@@ -1,7 +1,12 @@
 #include "support/psf_unicode_entries.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <sstream>
+
+#include "support/run_process.h"
 
 namespace testsupport {
 
@@ -123,6 +128,20 @@ std::string EntriesLine(const std::vector<std::string>& entries) {
         }
     }
     return line;
+}
+
+std::string PsfxtableText(const TempDir& dir, const std::string& psf) {
+    const ProcessResult result =
+        RunProcess("/usr/bin/psfxtable", {"-i", psf, "-ot", "table.txt"}, dir.Path());
+    EXPECT_EQ(result.exitCode, 0) << psf << ": " << result.standardError;
+    std::istringstream in(dir.ReadFile("table.txt"));
+    std::string lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with('#')) {
+            lines += line + "\n";
+        }
+    }
+    return lines;
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/console_fonts.h"
+#include "support/temp_dir.h"
 
 namespace testsupport {
 
@@ -20,5 +21,9 @@ std::optional<std::vector<std::vector<std::string>>> PsfUnicodeEntries(const Con
 // The entries of one glyph joined by single spaces, as the editor and the converter list them:
 // the code points first, then the sequences.
 std::string EntriesLine(const std::vector<std::string>& entries);
+
+// The lines kbd's psfxtable writes of the table of `psf` in `dir` ("0x041\tU+0041 ..."),
+// without its comments; a failure to run it fails the test.
+std::string PsfxtableText(const TempDir& dir, const std::string& psf);
 
 }  // namespace testsupport
