@@ -11,20 +11,12 @@
 #include <vector>
 
 #include "model/unicode_table_edit.h"
+#include "support/busy_font.h"
 
 namespace korvelin {
 namespace {
 
-// A font in which every byte tells its place, so that a slot changed wrongly shows.
-FontImage BusyFont() {
-    FontImage font;
-    for (std::size_t code = 0; code < 256; ++code) {
-        for (std::size_t row = 0; row < 32; ++row) {
-            font[code][row] = static_cast<std::uint8_t>(code * 7 + row * 13 + 1);
-        }
-    }
-    return font;
-}
+using testsupport::BusyFont;
 
 class Recorder : public DocumentListener {
   public:

@@ -7,20 +7,12 @@
 #include <optional>
 
 #include "document/font_history.h"
+#include "support/busy_font.h"
 
 namespace korvelin {
 namespace {
 
-// A font in which every byte tells its place, so that a slot swapped in wrongly shows.
-FontImage BusyFont() {
-    FontImage font;
-    for (std::size_t code = 0; code < 256; ++code) {
-        for (std::size_t row = 0; row < 32; ++row) {
-            font[code][row] = static_cast<std::uint8_t>(code * 7 + row * 13 + 1);
-        }
-    }
-    return font;
-}
+using testsupport::BusyFont;
 
 // Step `n` of a test writes its number into the first two rows of every slot first..last.
 void Stamp(FontImage& font, int first, int last, int n) {

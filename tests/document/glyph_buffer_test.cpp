@@ -2,6 +2,7 @@
 // the buffer keeps all 32 rows of what it copied, a copy takes rows up to the height and clears the
 // rest, the bitwise modes leave the rest alone.
 #include "document/glyph_buffer.h"
+#include "support/busy_font.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,7 @@
 namespace korvelin {
 namespace {
 
-// Every row of every slot holds a byte of its own.
-FontImage BusyFont(std::uint8_t salt) {
-    FontImage font;
-    for (std::size_t code = 0; code < 256; ++code) {
-        for (std::size_t row = 0; row < 32; ++row) {
-            font[code][row] = static_cast<std::uint8_t>(code * 7 + row * 13 + salt);
-        }
-    }
-    return font;
-}
+using testsupport::BusyFont;
 
 struct RowsCase {
     OverlayMode mode;

@@ -1,21 +1,11 @@
 // The BDF reader over any bytes: a font that reads has a height of 4 to 16 and no row set past
 // it, and written as BDF it reads back to the same glyphs without a note.
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_files.h"
+#include "fuzz/taken_font_checks.h"
 #include "model/bdf_font.h"
-
-namespace {
-
-bool RowsPastTheHeightAreZero(const korvelin::FontImage& image, int height) {
-    return std::all_of(image.slots.begin(), image.slots.end(), [&](const korvelin::GlyphSlot& s) {
-        return std::all_of(s.begin() + height, s.end(), [](std::uint8_t b) { return b == 0; });
-    });
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> notes;
@@ -27,14 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (font->height < korvelin::kMinCharHeight || font->height > korvelin::kMaxCharHeight) {
-        fuzz::Broken("a font of a height outside 4..16 was taken");
-    }
-    if (!RowsPastTheHeightAreZero(font->glyphs, font->height) ||
-        (font->extras.upperGlyphs &&
-         !RowsPastTheHeightAreZero(*font->extras.upperGlyphs, font->height))) {
-        fuzz::Broken("a row past the height is set");
-    }
+    fuzz::CheckTakenFont(*font);
     const korvelin::EncodedFont encoded = korvelin::EncodeBdf(*font, "fuzz");
     std::vector<std::string> againNotes;
     const korvelin::FontResult<korvelin::ConsoleFont> again =

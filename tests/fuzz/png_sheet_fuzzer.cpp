@@ -1,19 +1,9 @@
 // The PNG-sheet reader over any bytes: a sheet that reads gives a font of a height of 4 to 16
 // with no row set past it, and written as a sheet it reads back to the same glyphs.
-#include <algorithm>
 
 #include "fuzz/fuzz_files.h"
+#include "fuzz/taken_font_checks.h"
 #include "model/png_sheet.h"
-
-namespace {
-
-bool RowsPastTheHeightAreZero(const korvelin::FontImage& image, int height) {
-    return std::all_of(image.slots.begin(), image.slots.end(), [&](const korvelin::GlyphSlot& s) {
-        return std::all_of(s.begin() + height, s.end(), [](std::uint8_t b) { return b == 0; });
-    });
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const korvelin::FontResult<korvelin::ConsoleFont> font =
@@ -24,14 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (font->height < korvelin::kMinCharHeight || font->height > korvelin::kMaxCharHeight) {
-        fuzz::Broken("a font of a height outside 4..16 was taken");
-    }
-    if (!RowsPastTheHeightAreZero(font->glyphs, font->height) ||
-        (font->extras.upperGlyphs &&
-         !RowsPastTheHeightAreZero(*font->extras.upperGlyphs, font->height))) {
-        fuzz::Broken("a row past the height is set");
-    }
+    fuzz::CheckTakenFont(*font);
     const korvelin::FontResult<korvelin::EncodedFont> encoded = korvelin::EncodePngSheet(*font);
     if (!encoded) {
         fuzz::Broken("a font that read cannot be written as a sheet");

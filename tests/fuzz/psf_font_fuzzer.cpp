@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_files.h"
+#include "fuzz/taken_font_checks.h"
 #include "model/psf_font.h"
 #include "model/psf_unicode_table.h"
 
@@ -14,21 +15,8 @@ namespace {
 using korvelin::ConsoleFont;
 using korvelin::FontImage;
 
-bool RowsPastTheHeightAreZero(const FontImage& image, int height) {
-    return std::all_of(image.slots.begin(), image.slots.end(), [&](const korvelin::GlyphSlot& s) {
-        return std::all_of(s.begin() + height, s.end(), [](std::uint8_t b) { return b == 0; });
-    });
-}
-
 void CheckFont(const ConsoleFont& font, std::span<const std::uint8_t> bytes) {
-    if (font.height < korvelin::kMinCharHeight || font.height > korvelin::kMaxCharHeight) {
-        fuzz::Broken("a font of a height outside 4..16 was taken");
-    }
-    if (!RowsPastTheHeightAreZero(font.glyphs, font.height) ||
-        (font.extras.upperGlyphs &&
-         !RowsPastTheHeightAreZero(*font.extras.upperGlyphs, font.height))) {
-        fuzz::Broken("a row past the height is set");
-    }
+    fuzz::CheckTakenFont(font);
     const std::vector<std::uint8_t> encoded = korvelin::EncodePsf(font);
     if (!std::equal(encoded.begin(), encoded.end(), bytes.begin(), bytes.end())) {
         fuzz::Broken("a font read and written again differs from its file");
