@@ -54,18 +54,26 @@ tk::StatusDef PanelDefinition(std::uint16_t context, std::vector<tk::StatusItem>
     return def;
 }
 
+// Clang 14 crashes when a local variable's initializer calls the _866 literal itself, so the
+// table's texts are constants here.
+constexpr std::string_view kTableSave = "~ F2 ~ Сохpанить"_866;
+constexpr std::string_view kTableLoad = "~ F3 ~ Загpузить"_866;
+constexpr std::string_view kTableEdit = "~ Enter ~ Редактиpовать"_866;
+constexpr std::string_view kTableExit = "~ Esc ~ Выход"_866;
+constexpr std::string_view kToUpperHalf = "~ F8 ~ Символы 256-511"_866;
+constexpr std::string_view kToLowerHalf = "~ F8 ~ Символы 0-255"_866;
+
 // The table's own items. The line is full with them; for a font of 512 glyphs F8 takes the place
 // of Enter's hint, whose key stays.
 std::vector<tk::StatusItem> TableItems(int glyphCount, int shownHalfBase) {
     std::vector<tk::StatusItem> items = {
-        {std::string("~ F2 ~ Сохpанить"_866), tk::kKeyF2, CmdSaveFont},
-        {std::string("~ F3 ~ Загpузить"_866), tk::kKeyF3, CmdLoadFont},
-        {std::string("~ Enter ~ Редактиpовать"_866), tk::kKeyEnter, CmdFocusEditor},
-        {std::string("~ Esc ~ Выход"_866), tk::kKeyEsc, CmdExit},
+        {std::string(kTableSave), tk::kKeyF2, CmdSaveFont},
+        {std::string(kTableLoad), tk::kKeyF3, CmdLoadFont},
+        {std::string(kTableEdit), tk::kKeyEnter, CmdFocusEditor},
+        {std::string(kTableExit), tk::kKeyEsc, CmdExit},
     };
     if (glyphCount > 256) {
-        const std::string_view otherHalf =
-            shownHalfBase == 0 ? "~ F8 ~ Символы 256-511"_866 : "~ F8 ~ Символы 0-255"_866;
+        const std::string_view otherHalf = shownHalfBase == 0 ? kToUpperHalf : kToLowerHalf;
         items[2].text.clear();
         items.insert(items.begin() + 3, {std::string(otherHalf), tk::kKeyF8, CmdSwitchHalf});
     }

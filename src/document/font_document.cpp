@@ -72,6 +72,7 @@ void FontDocument::ReplaceFont(const FontImage& image, CharHeight height, Docume
     }
     height_ = ValidHeight(height);
     state_ = std::move(state);
+    ReadCharacterTable();
     TakeFileGlyphs();
     history_.Restart(!state_.fontModified);
     ShowWholeFont(true);
@@ -99,6 +100,7 @@ void FontDocument::FillHalf(int half, const FontImage& image, CharHeight height)
 
 void FontDocument::SetState(DocumentState state) {
     state_ = std::move(state);
+    ReadCharacterTable();
     if (!state_.fontModified) {
         TakeFileGlyphs();
     }
@@ -122,11 +124,12 @@ int FontDocument::ShownGlyphCode() const {
     return ShownHalfBase() + Last();
 }
 
-std::optional<UnicodeTableReading> FontDocument::CharacterTable() const {
+void FontDocument::ReadCharacterTable() {
     if (!state_.consoleExtras || !state_.consoleExtras->AnnouncesUnicodeTable()) {
-        return std::nullopt;
+        characterTable_.reset();
+        return;
     }
-    return ReadFontUnicodeTable(*state_.consoleExtras, GlyphCount());
+    characterTable_ = ReadFontUnicodeTable(*state_.consoleExtras, GlyphCount());
 }
 
 void FontDocument::ChangeUnicodeTable(int glyph, const UnicodeTable& table) {
@@ -134,6 +137,7 @@ void FontDocument::ChangeUnicodeTable(int glyph, const UnicodeTable& table) {
         state_.consoleExtras ? *state_.consoleExtras : state_.consoleExtras.emplace();
     history_.RecordTableChange(extras, glyph, block_);
     PutUnicodeTable(extras, table);
+    ReadCharacterTable();
     const bool markChanged = FollowHistory();
     Notify({.glyphs = std::nullopt, .name = markChanged, .characters = true});
 }
@@ -231,6 +235,7 @@ void FontDocument::ShowOtherHalf() {
 void FontDocument::ShowRestored(const RestoredStep& step) {
     if (step.tableChanged) {
         history_.TradeTable(state_.consoleExtras);
+        ReadCharacterTable();
         if (ShowStepInItsHalf(step)) {
             return;
         }

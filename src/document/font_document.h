@@ -63,8 +63,9 @@ class FontDocument {
     // The full code (0..511) of the glyph the editor shows, the block's last.
     int ShownGlyphCode() const;
     // The font's Unicode table read as far as it is valid, an entry for each glyph; nothing for a
-    // font without one.
-    std::optional<UnicodeTableReading> CharacterTable() const;
+    // font without one. Read once for each change of the table, since the footers show it at
+    // every move.
+    const std::optional<UnicodeTableReading>& CharacterTable() const { return characterTable_; }
 
     // A listener stays registered until it is removed; it must be removed before it goes.
     void AddListener(DocumentListener& listener);
@@ -138,6 +139,8 @@ class FontDocument {
     // The other half's glyphs are shown, with the name's half mark; the block stays.
     void ShowOtherHalf();
     // A step of the half not shown switches to that half; true when it did.
+    // The table as the console extras hold it now, after every change of them.
+    void ReadCharacterTable();
     bool ShowStepInItsHalf(const RestoredStep& step);
     void ShowRestored(const RestoredStep& step);
     // The modified mark follows the history; true when it changed.
@@ -153,6 +156,7 @@ class FontDocument {
     CharHeight height_ = kMaxCharHeight;
     CharSelection block_;
     DocumentState state_;
+    std::optional<UnicodeTableReading> characterTable_;
     FontHistory history_;
     GlyphBuffer buffer_;
     bool glyphsHidden_ = false;

@@ -89,7 +89,7 @@ std::uint16_t AskMove(tk::Program& program, const std::vector<int>& others) {
 
 void EditGlyphCharacters(tk::Program& program, FontDocument& document) {
     const int glyph = document.ShownGlyphCode();
-    const std::optional<UnicodeTableReading> reading = document.CharacterTable();
+    const std::optional<UnicodeTableReading>& reading = document.CharacterTable();
     const GlyphCharacters current =
         reading ? reading->table[static_cast<std::size_t>(glyph)] : GlyphCharacters{};
     const std::optional<GlyphCharacters> typed =

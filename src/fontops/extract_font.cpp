@@ -30,6 +30,9 @@ using namespace cp866::literals;
 constexpr std::string_view kWildcard = "*.*";
 constexpr std::string_view kChooserTitle = "Вытяжка фонта из файла"_866;
 constexpr std::string_view kTargetTitle = "Куда взять"_866;
+constexpr std::string_view kLowerHalfLabel = "Символы 0-255"_866;
+constexpr std::string_view kUpperHalfLabel = "Символы 256-511"_866;
+constexpr std::string_view kNewFontLabel = "Новый фонт, 256 символов"_866;
 constexpr int kTargetDialogWidth = 32;
 
 // Where a taken candidate goes in a font of 512 glyphs, in the order the dialog lists them.
@@ -61,10 +64,7 @@ std::optional<ExtractionTarget> AskTarget(tk::Program& program, const FontDocume
         return ExtractionTarget::NewFont;
     }
     const std::vector<std::string> labels = {
-        std::string("Символы 0-255"_866),
-        std::string("Символы 256-511"_866),
-        std::string("Новый фонт, 256 символов"_866),
-    };
+        std::string(kLowerHalfLabel), std::string(kUpperHalfLabel), std::string(kNewFontLabel)};
     auto dialog = MakeListChoiceDialog(kTargetTitle, labels, kTargetDialogWidth, HcExtractDialog);
     // The half shown is offered first.
     tk::DataRecord record{

@@ -294,7 +294,7 @@ void FontFiles::LoadFont() {
 void FontFiles::TakeLoadedFont(const std::string& name, FontFileContents& font,
                                const std::optional<dos::FileIdentity>& seen) {
     document_.ReplaceFont(font.image, font.height, LoadedDocument(name, font, seen));
-    if (const std::optional<UnicodeTableReading> table = document_.CharacterTable()) {
+    if (const std::optional<UnicodeTableReading>& table = document_.CharacterTable()) {
         ReportDamagedUnicodeTable(program_, *table);
     }
 }

@@ -30,12 +30,13 @@ std::size_t ShownWidth(std::string_view text) {
 }
 
 constexpr std::string_view kEditorHotKey = "Alt-2";
+constexpr std::string_view kSingleGlyphWord = "Символ"_866;
 
 // The characters the glyph the editor shows stands for; nothing for a font without a table. The
 // table counts the glyphs by their full codes, over both halves of a 512-glyph font, which the
 // document holds itself.
 std::optional<GlyphCharacters> ShownGlyphCharacters(const FontDocument& document) {
-    const std::optional<UnicodeTableReading> table = document.CharacterTable();
+    const std::optional<UnicodeTableReading>& table = document.CharacterTable();
     if (!table) {
         return std::nullopt;
     }
@@ -94,7 +95,7 @@ void EditorFooter::DocumentChanged(const DocumentChange& change) {
 void EditorFooter::Draw() {
     HeaderLine line(*this, kHeaderColor2);
     const int length = Document().Last() - Document().First() + 1;
-    std::string text = std::string("Символ"_866);
+    std::string text(kSingleGlyphWord);
     if (length > 1) {
         text = std::string("Блок ("_866) + LongToText(length, 0) + ")";
     } else if (const std::optional<GlyphCharacters> characters = ShownGlyphCharacters(Document())) {
