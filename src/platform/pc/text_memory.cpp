@@ -35,6 +35,20 @@ void TextMemory::Put(int row, int column, Cell cell) {
     bytes_[at + 1] = cell.attribute;
 }
 
+void TextMemory::PutRun(int row, int column, std::span<const Cell> cells) {
+    if (row < 0 || row >= kMaxTextRows) {
+        return;
+    }
+    const int first = std::max(column, 0);
+    const int last = std::min(column + static_cast<int>(cells.size()), kTextColumns);
+    for (int x = first; x < last; ++x) {
+        const Cell& cell = cells[static_cast<std::size_t>(x - column)];
+        const std::size_t at = Offset(row, x);
+        bytes_[at] = cell.character;
+        bytes_[at + 1] = cell.attribute;
+    }
+}
+
 void TextMemory::PutCharacter(int row, int column, std::uint8_t character) {
     if (Inside(row, column)) {
         bytes_[Offset(row, column)] = character;

@@ -22,6 +22,8 @@ class TextMemory {
   public:
     Cell At(int row, int column) const;
     void Put(int row, int column, Cell cell);
+    // The cells from `column` along `row`; what falls outside the memory is dropped.
+    void PutRun(int row, int column, std::span<const Cell> cells);
     void PutCharacter(int row, int column, std::uint8_t character);
     void PutAttribute(int row, int column, std::uint8_t attribute);
 

@@ -142,6 +142,7 @@ class Group : public View {
     bool RouteToAll(Event& event);
     bool RouteToPointer(Event& event);
     void WriteFromSubview(const View& child, int row, int column, std::span<const pc::Cell> cells);
+    bool FrontViewMayReach(const View& child, int row, int first, int last) const;
     void PassOn(int row, int column, std::span<const pc::Cell> cells);
 
     std::vector<Subview> subviews_;

@@ -63,6 +63,15 @@ void ApplyFrontView(std::vector<Piece>& pieces, int row, const View& front) {
     }
 }
 
+// Whether a view in front may hide or shadow any of the columns [first, last) of row `row`: its
+// bounds with the shadow's reach, which is all that the common case, a view beside the row, needs.
+bool MayReach(const View& front, int row, int first, int last) {
+    const Rect bounds = front.GetBounds();
+    const Point reach = front.GetState(ViewState::Shadow) ? kShadowOffset : Point{0, 0};
+    return row >= bounds.a.y && row < bounds.b.y + reach.y && first < bounds.b.x + reach.x &&
+           bounds.a.x < last;
+}
+
 }  // namespace
 
 void Group::Draw() {
@@ -104,6 +113,12 @@ void Group::WriteFromSubview(const View& child, int row, int column,
     if (row < area.a.y || row >= area.b.y || first >= last) {
         return;
     }
+    if (!FrontViewMayReach(child, row, first, last)) {
+        PassOn(row, first,
+               cells.subspan(static_cast<std::size_t>(first - column),
+                             static_cast<std::size_t>(last - first)));
+        return;
+    }
     std::vector<Piece> pieces{{first, last, false}};
     const std::optional<std::size_t> at = IndexOf(&child);
     for (std::size_t i = at ? *at + 1 : subviews_.size(); i < subviews_.size() && !pieces.empty();
@@ -126,6 +141,18 @@ void Group::WriteFromSubview(const View& child, int row, int column,
         }
         PassOn(row, piece.first, part);
     }
+}
+
+// The views in front of `child` come after it: they are looked at from the front back to it, so
+// that the child need not be searched for first.
+bool Group::FrontViewMayReach(const View& child, int row, int first, int last) const {
+    for (auto front = subviews_.rbegin(); front != subviews_.rend() && front->get() != &child;
+         ++front) {
+        if ((*front)->Visible() && MayReach(**front, row, first, last)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Group::PassOn(int row, int column, std::span<const pc::Cell> cells) {

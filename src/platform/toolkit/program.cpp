@@ -247,8 +247,10 @@ void Program::WriteToScreen(int row, int column, std::span<const pc::Cell> cells
     if (row >= screen.a.y && row < screen.b.y) {
         const int first = std::max(column, screen.a.x);
         const int last = std::min(column + static_cast<int>(cells.size()), screen.b.x);
-        for (int x = first; x < last; ++x) {
-            text.Put(row, x, cells[static_cast<std::size_t>(x - column)]);
+        if (first < last) {
+            text.PutRun(row, first,
+                        cells.subspan(static_cast<std::size_t>(first - column),
+                                      static_cast<std::size_t>(last - first)));
         }
     }
     if (HasMouse()) {
