@@ -122,6 +122,8 @@ class Group : public View {
     void RedrawUnder(Rect area, const View& view);
     // The modal view running now (kept by the root of the tree).
     View* ModalTop() const { return modalTop_; }
+    Group* AsGroup() override { return this; }
+    const Group* AsGroup() const override { return this; }
 
   private:
     friend class View;

@@ -12,7 +12,7 @@ class Group::ModalSession {
     ModalSession(Group& group, View& view)
         : group_(group),
           view_(view),
-          root_(dynamic_cast<Group*>(group.Root())),
+          root_(group.Root()->AsGroup()),
           savedCurrent_(group.current_),
           savedTop_(root_ != nullptr ? root_->modalTop_ : nullptr),
           wasSelectable_(view_.HasOption(ViewOption::Selectable)) {
@@ -74,7 +74,7 @@ std::uint16_t Group::RunModal() {
             }
         }
     };
-    auto* root = dynamic_cast<Group*>(Root());
+    Group* root = Root()->AsGroup();
     const Restore restore{*this, root, root != nullptr ? root->modalTop_ : nullptr,
                           GetState(ViewState::Modal)};
     SetStateBits(ViewState::Modal, true);

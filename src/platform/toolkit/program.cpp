@@ -264,7 +264,7 @@ void Program::CursorChanged() {
 
 View* Program::FocusedLeaf() const {
     View* leaf = nullptr;
-    for (const Group* group = this; group != nullptr; group = dynamic_cast<const Group*>(leaf)) {
+    for (const Group* group = this; group != nullptr; group = leaf->AsGroup()) {
         View* current = group->Current();
         if (current == nullptr || !current->GetState(ViewState::Focused)) {
             break;

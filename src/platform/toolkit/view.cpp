@@ -218,7 +218,7 @@ const View* View::Root() const {
 }
 
 View* View::TopView() const {
-    const auto* root = dynamic_cast<const Group*>(Root());
+    const Group* root = Root()->AsGroup();
     return root != nullptr ? root->ModalTop() : nullptr;
 }
 

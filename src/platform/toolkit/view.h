@@ -117,6 +117,10 @@ class View {
     virtual bool Valid(std::uint16_t command);
     // The modal view running now, or nothing when no loop runs in this view's tree.
     View* TopView() const;
+    // The view as a group, or nothing for a view without subviews: the focus and the modal views
+    // are followed through the tree at every key, faster than a type check per step would.
+    virtual Group* AsGroup() { return nullptr; }
+    virtual const Group* AsGroup() const { return nullptr; }
 
     // The size that the view's data takes in the record layout that its dialog documents.
     virtual std::size_t DataSize() const;
