@@ -17,11 +17,12 @@ std::uint8_t KeyboardFeed::Flags(const pc::Machine& machine) {
     return machine.Keys().ShiftFlags() & kShiftKeyBits;
 }
 
-void KeyboardFeed::TakeTurn(pc::Machine& machine, const EventSource& next) {
+bool KeyboardFeed::TakeTurn(pc::Machine& machine, const EventSource& next) {
     keysThisTurn_ = false;
     // A change of the flags that came with a key: the program took the key and now needs the
     // fetch with nothing waiting, before any more input.
-    if (Flags(machine) == flagsSeen_) {
+    const bool flagsToSee = Flags(machine) != flagsSeen_;
+    if (!flagsToSee) {
         KeyEvent event;
         for (bool wait = true; NextEvent(event, wait, next); wait = false) {
             const Outcome outcome = Take(event, machine);
@@ -33,10 +34,13 @@ void KeyboardFeed::TakeTurn(pc::Machine& machine, const EventSource& next) {
             }
         }
     }
+    const bool seen =
+        flagsToSee || keysThisTurn_ || Flags(machine) != flagsSeen_ || fullScreenToggles_;
     // Finding no key, the program's next fetch sees the flags as they are.
     if (!machine.Keys().HasKey()) {
         flagsSeen_ = Flags(machine);
     }
+    return seen;
 }
 
 bool KeyboardFeed::NextEvent(KeyEvent& event, bool wait, const EventSource& next) {

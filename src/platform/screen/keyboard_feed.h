@@ -26,7 +26,10 @@ class KeyboardFeed {
 
     // One turn: takes events until one ends the turn or none is left; waits only for the first,
     // and not at all while the program has yet to see a change of the flags that came with a key.
-    void TakeTurn(pc::Machine& machine, const EventSource& next);
+    // False when the turn gives the program nothing to see: it took no event, or only events that
+    // neither typed a key nor changed the flags (the release of a key, mostly), so that a
+    // front-end may wait on instead of waking the program for nothing.
+    bool TakeTurn(pc::Machine& machine, const EventSource& next);
 
     // A key of the front-end's own, as closing the window presses Alt-X.
     void Push(std::uint16_t code, pc::Machine& machine);

@@ -48,6 +48,22 @@ class HeldSignals {
     sigset_t before_{};
 };
 
+// SDL's queue after a look at the X server: SDL's poll looks at the server only when it has
+// handed out everything of its last look, and Xlib reads the server's events into a queue of its
+// own whenever it sends requests (every picture), where the socket no longer shows them. So
+// every wait starts with a look of its own, or an event read while the picture went out would
+// wait with it for the next one.
+bool TakeArrived(SDL_Event& event) {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+timespec TimespecOf(std::chrono::nanoseconds duration) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration);
+    return {.tv_sec = static_cast<time_t>(seconds.count()),
+            .tv_nsec = static_cast<long>((duration - seconds).count())};
+}
+
 }  // namespace
 
 EventWait::EventWait(SDL_Window* window) : connection_(XConnection(window)) {}
@@ -57,24 +73,31 @@ bool EventWait::Next(SDL_Event& event, std::optional<int> milliseconds) const {
         return milliseconds ? SDL_WaitEventTimeout(&event, *milliseconds) != 0
                             : SDL_WaitEvent(&event) != 0;
     }
-    {
-        const HeldSignals held;
-        // Polling reads everything the server has sent into SDL's queue, so that nothing the
-        // socket could announce is left waiting in Xlib's own queue.
-        if (SDL_PollEvent(&event) != 0) {
-            return true;
+    std::optional<Clock::time_point> deadline;
+    if (milliseconds) {
+        deadline = Clock::now() + std::chrono::milliseconds(*milliseconds);
+    }
+    return WaitOnConnection(event, deadline);
+}
+
+bool EventWait::WaitOnConnection(SDL_Event& event,
+                                 std::optional<Clock::time_point> deadline) const {
+    const HeldSignals held;
+    while (!TakeArrived(event)) {
+        std::optional<timespec> timeout;
+        if (deadline) {
+            const Clock::duration left = *deadline - Clock::now();
+            if (left <= Clock::duration::zero()) {
+                return false;
+            }
+            timeout = TimespecOf(left);
         }
         pollfd socket{.fd = *connection_, .events = POLLIN, .revents = 0};
-        timespec timeout{};
-        if (milliseconds) {
-            timeout.tv_sec = *milliseconds / 1000;
-            timeout.tv_nsec = static_cast<long>(*milliseconds % 1000) * 1000000;
-        }
-        if (ppoll(&socket, 1, milliseconds ? &timeout : nullptr, held.WhileWaiting()) <= 0) {
+        if (ppoll(&socket, 1, timeout ? &*timeout : nullptr, held.WhileWaiting()) <= 0) {
             return false;
         }
     }
-    return SDL_PollEvent(&event) != 0;
+    return true;
 }
 
 }  // namespace sdlfe

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <optional>
 
 namespace sdlfe {
@@ -20,9 +21,15 @@ class EventWait {
     // (without end when there is none). False when none came, or when a signal cut the wait
     // short, so that the caller looks at SDL's queue again: SDL turns a termination signal into
     // a quit event there. A signal that comes while the queue is looked at ends the wait at once.
+    // What the server sends that makes no event of SDL's (its answer to SDL's own change of a
+    // window property after every key press, say) only goes on with the wait.
     bool Next(SDL_Event& event, std::optional<int> milliseconds) const;
 
   private:
+    using Clock = std::chrono::steady_clock;
+
+    bool WaitOnConnection(SDL_Event& event, std::optional<Clock::time_point> deadline) const;
+
     // The X server connection's socket, on X11.
     std::optional<int> connection_;
 };

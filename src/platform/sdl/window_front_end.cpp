@@ -62,6 +62,7 @@ void WindowFrontEnd::Poll(pc::Machine& machine) {
         OpenWindow();
     }
     Draw(machine.Vga());
+    SDL_PumpEvents();
     keyboard_.TakeTurn(machine, [this, &machine](screen::KeyEvent& event, bool) {
         return NextKeyEvent(event, false, machine);
     });
@@ -97,10 +98,16 @@ void WindowFrontEnd::Draw(const pc::VgaAdapter& vga) {
     blinkTimer_.Follow(vga);
 }
 
+// A turn that gives the program nothing to see (a key's release, say) waits on: the program would
+// only find no key, look at a screen that has not changed and come back to wait again.
 void WindowFrontEnd::TakeInput(pc::Machine& machine) {
-    keyboard_.TakeTurn(machine, [this, &machine](screen::KeyEvent& event, bool wait) {
-        return NextKeyEvent(event, wait, machine);
-    });
+    bool seen = false;
+    do {
+        taken_ = {};
+        seen = keyboard_.TakeTurn(machine, [this, &machine](screen::KeyEvent& event, bool wait) {
+            return NextKeyEvent(event, wait, machine);
+        });
+    } while (!seen && taken_.keyEvents && !taken_.windowEvents);
     if (keyboard_.TakeFullScreenToggle()) {
         window_->ToggleFullScreen();
     }
@@ -112,10 +119,12 @@ bool WindowFrontEnd::NextKeyEvent(screen::KeyEvent& event, bool wait, pc::Machin
     SDL_Event sdlEvent;
     for (; NextEvent(sdlEvent, wait); wait = false) {
         if (HandleWindowEvent(sdlEvent, machine)) {
+            taken_.windowEvents = true;
             continue;
         }
         if (std::optional<screen::KeyEvent> keyEvent = KeyEventOf(sdlEvent)) {
             event = std::move(*keyEvent);
+            taken_.keyEvents = true;
             return true;
         }
     }
@@ -123,10 +132,12 @@ bool WindowFrontEnd::NextKeyEvent(screen::KeyEvent& event, bool wait, pc::Machin
 }
 
 // Waiting ends when what blinks on the screen changes its look, so that the next idle pass draws
-// it; with nothing blinking, only an event ends it.
+// it; with nothing blinking, only an event ends it. Without waiting, the event is one of those
+// that the turn's wait (or poll) took from the window system: asking the X server again for
+// every one would read its socket again for nothing.
 bool WindowFrontEnd::NextEvent(SDL_Event& event, bool wait) {
     if (!wait) {
-        return SDL_PollEvent(&event) != 0;
+        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     }
     const std::optional<std::uint64_t> blink = blinkTimer_.WaitFrom(Elapsed());
     return window_->NextEvent(event,

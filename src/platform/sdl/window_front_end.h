@@ -41,7 +41,8 @@ class WindowFrontEnd final : public pc::FrontEnd {
     std::uint64_t Elapsed() const;
     void Draw(const pc::VgaAdapter& vga);
     // One turn of input (the keyboard feed): sleeps until an event arrives or what blinks on the
-    // screen changes, then takes the waiting events until one ends the turn.
+    // screen changes, then takes the waiting events until one ends the turn; sleeps on after
+    // events that give the program nothing to see.
     void TakeInput(pc::Machine& machine);
     // The next key event, dealing with the window's own events on the way.
     bool NextKeyEvent(screen::KeyEvent& event, bool wait, pc::Machine& machine);
@@ -49,12 +50,19 @@ class WindowFrontEnd final : public pc::FrontEnd {
     // Closing, exposure and the like: true for an event that is the window's own business.
     bool HandleWindowEvent(const SDL_Event& event, pc::Machine& machine);
 
+    // What the window's events of one turn of input were.
+    struct TakenEvents {
+        bool keyEvents = false;
+        bool windowEvents = false;  // also the mouse's, which the program looks at in its turn
+    };
+
     std::unique_ptr<ScreenWindow> window_;
     std::string openError_;
     std::chrono::steady_clock::time_point openedAt_{};
     screen::KeyboardFeed keyboard_;
     screen::ScreenFrame frame_;
     screen::BlinkTimer blinkTimer_;
+    TakenEvents taken_;
 };
 
 }  // namespace sdlfe

@@ -90,5 +90,62 @@ INSTANTIATE_TEST_SUITE_P(
                  {"flags 08", "0041 with 00", "flags 00", "011B with 00"}}),
     [](const ::testing::TestParamInfo<FeedCase>& info) { return info.param.what; });
 
+// Whether each turn gave the program something to see, turn by turn until the events run out,
+// and then for one turn more that finds none.
+std::vector<bool> WhatEachTurnGave(std::deque<KeyEvent> waiting) {
+    pc::Machine machine;
+    KeyboardFeed feed;
+    auto next = [&waiting](KeyEvent& event, bool) {
+        if (waiting.empty()) {
+            return false;
+        }
+        event = waiting.front();
+        waiting.pop_front();
+        return true;
+    };
+    std::vector<bool> gave;
+    do {
+        gave.push_back(feed.TakeTurn(machine, next));
+        feed.TakeFullScreenToggle();
+        while (machine.Keys().TakeKey()) {
+        }
+    } while (!waiting.empty());
+    gave.push_back(feed.TakeTurn(machine, next));
+    return gave;
+}
+
+struct TurnCase {
+    const char* what;
+    std::vector<KeyEvent> events;
+    std::vector<bool> gave;
+    friend void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class KeyboardFeedTurnTest : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(KeyboardFeedTurnTest, ATurnSaysWhetherItGaveTheProgramAnything) {
+    const std::vector<KeyEvent>& events = GetParam().events;
+    EXPECT_EQ(WhatEachTurnGave({events.begin(), events.end()}), GetParam().gave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, KeyboardFeedTurnTest,
+    ::testing::Values(
+        TurnCase{"NoEvents", {}, {false, false}},
+        TurnCase{"AReleaseAlone", {Up(Key::Right)}, {false, false}},
+        TurnCase{"AKeyWithItsRelease", {Down(Key::Right), Up(Key::Right)}, {true, false}},
+        TurnCase{"ATypedLetter", {Down(Key::A), Text("a"), Up(Key::A)}, {true, false}},
+        TurnCase{"ShiftPressedAndReleased",
+                 {Down(kModifierKey, kLShift), Up(kModifierKey)},
+                 {true, true, false}},
+        // The digits only add to the code that Alt's release types.
+        TurnCase{"AKeypadDigitWithAlt",
+                 {Down(kModifierKey, kAlt), Down(Key::Keypad6, kAlt), Up(Key::Keypad6, kAlt)},
+                 {true, false, false}},
+        TurnCase{"AltEnterTogglesFullScreen",
+                 {Down(kModifierKey, kAlt), Down(Key::Enter, kAlt), Up(Key::Enter, kAlt)},
+                 {true, true, false}}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.what; });
+
 }  // namespace
 }  // namespace screen
