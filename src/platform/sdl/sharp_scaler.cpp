@@ -119,6 +119,10 @@ void SharpScaler::SetGeometry(screen::Size image, screen::Rect destination) {
     rows_ = Taps(image.height, destination.height);
     columnReach_ = ReachOf(columns_, image.width);
     rowReach_ = ReachOf(rows_, image.height);
+    // The columns whose taps reach past a dot begin where those reaching the next dot begin.
+    runColumnsEnd_.assign(columnReach_.begin.begin() + std::min(1, image.width),
+                          columnReach_.begin.end());
+    runColumnsEnd_.push_back(destination.width);
     columnWeights_.clear();
     columnFirst_.clear();
     columnSecond_.clear();
@@ -212,7 +216,9 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
     std::uint32_t* out = into;
     // A text row is runs of dots of one colour. Every window column whose taps both fall in a
     // run takes the run's colour, whatever its weight; only a column on the seam between two
-    // runs blends. The taps rise with the column, so one pass over the columns and the dots does.
+    // runs blends. The taps rise with the column, so one pass over the columns and the dots does;
+    // where a run's columns end is looked up by its last dot, so that filling them tests nothing
+    // but the count.
     const int lastIndex = static_cast<int>(packed_.size()) - 1;
     for (int c = 0; c < width;) {
         const int runStart = first[c] - firstDot;
@@ -221,7 +227,8 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
         while (runEnd < lastIndex && dots[runEnd + 1] == colour) {
             ++runEnd;
         }
-        for (; c < width && second[c] - firstDot <= runEnd; ++c) {
+        const int runColumnsEnd = std::min(width, runColumnsEnd_[runEnd + firstDot] - left);
+        for (; c < runColumnsEnd; ++c) {
             out[c] = colour;
         }
         for (; c < width && first[c] - firstDot <= runEnd; ++c) {

@@ -69,6 +69,9 @@ class SharpScaler {
     std::vector<std::uint32_t> columnWeights_;
     std::vector<int> columnFirst_;
     std::vector<int> columnSecond_;
+    // For each image dot, the first window column (from the destination's left) whose taps reach
+    // a later dot: a run of like dots ending at that dot fills the columns up to it.
+    std::vector<int> runColumnsEnd_;
     // Room for Across: an image row's dots packed.
     std::vector<std::uint32_t> packed_;
 };
