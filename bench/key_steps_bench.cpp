@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -98,6 +99,28 @@ void BM_KeyRender(benchmark::State& state, const KeyKind& kind) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same render with the caches as the window finds them at a key: between two keys it sleeps,
+// and other processes run; every pass starts after a walk over more memory than the caches hold.
+void BM_KeyRenderCold(benchmark::State& state, const KeyKind& kind) {
+    const std::array<pc::VgaAdapter, 2> screens = ScreensOfOneKey(state, kind);
+    screen::ScreenFrame frame;
+    frame.Update(screens[0], {});
+    std::vector<std::uint8_t> evictor(std::size_t{64} << 20);
+    std::size_t next = 1;
+    for (auto _ : state) {
+        for (std::size_t at = 0; at < evictor.size(); at += 64) {
+            ++evictor[at];
+        }
+        benchmark::ClobberMemory();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(frame.Update(screens[next], {}));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        next ^= 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_KeyScale(benchmark::State& state, const KeyKind& kind) {
     const std::array<pc::VgaAdapter, 2> screens = ScreensOfOneKey(state, kind);
     // Each screen's picture, with the areas that changed on the way to it from the other.
@@ -128,6 +151,18 @@ BENCHMARK_CAPTURE(BM_KeyProgramTurn, typed_letter, kTypedLetter)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_KeyRender, table_move, kTableMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyRender, editor_space, kEditorSpace)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyRender, typed_letter, kTypedLetter)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeyRenderCold, table_move, kTableMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(400);
+BENCHMARK_CAPTURE(BM_KeyRenderCold, editor_space, kEditorSpace)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(400);
+BENCHMARK_CAPTURE(BM_KeyRenderCold, typed_letter, kTypedLetter)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(400);
 BENCHMARK_CAPTURE(BM_KeyScale, table_move, kTableMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyScale, editor_space, kEditorSpace)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyScale, typed_letter, kTypedLetter)->Unit(benchmark::kMicrosecond);

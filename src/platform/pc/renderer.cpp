@@ -16,8 +16,8 @@
 // glyph line is three copies chosen by its bits.
 //
 // A front-end that redraws only what changed renders single cells into a frame it keeps
-// (RenderCells). Between two frames with equal RenderInputs only the blink phase can have moved,
-// and then only the cursor's cell and the blinking characters look different.
+// (RenderCells). Between two frames of the same adapter state only the blink phase can have
+// moved, and then only the cursor's cell and the blinking characters look different.
 #include "platform/pc/renderer.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ struct Rgb {
 };
 
 using ColourTable = std::array<Rgb, 16>;
-static_assert(sizeof(ColourTable) == std::tuple_size_v<decltype(RenderInputs::colours)>);
+static_assert(sizeof(ColourTable) == 16 * 3);
 
 // Six bits become eight by repeating the top two bits below them: 0 stays 0 and 63 becomes 255,
 // every level in between lands within one step of v * 255 / 63.
@@ -131,11 +131,14 @@ class FramePainter {
         const int bank = (cell.attribute & 0x08) != 0 ? vga_.sequencer.BankForBit3Set()
                                                       : vga_.sequencer.BankForBit3Clear();
         const auto glyph = vga_.generator.Slot(bank, cell.character);
-        const CellColours cellColours =
-            ColoursOf(cell.attribute, colours_, blinkEnabled_, characterOn_);
+        // Neighbouring cells mostly share their attribute, and with it their colours.
+        if (cell.attribute != colouredAttribute_) {
+            cellColours_ = ColoursOf(cell.attribute, colours_, blinkEnabled_, characterOn_);
+            colouredAttribute_ = cell.attribute;
+        }
         std::uint8_t* out = CellStart(row, column);
         for (int line = 0; line < height_; ++line, out += lineBytes_) {
-            PutDots(out, NineDots(cell.character, glyph[line]), cellColours);
+            PutDots(out, NineDots(cell.character, glyph[line]), cellColours_);
         }
     }
 
@@ -173,6 +176,9 @@ class FramePainter {
     const bool characterOn_;
     const int height_;
     const std::size_t lineBytes_;
+    // The colours of the cell painted last, and its attribute; none before the first.
+    int colouredAttribute_ = -1;
+    CellColours cellColours_{Rgb{}, Rgb{}};
 };
 
 }  // namespace
@@ -216,46 +222,11 @@ void RenderCells(const VgaAdapter& vga, BlinkPhase phase, bool drawCursor,
     }
 }
 
-void CaptureRenderInputs(const VgaAdapter& vga, RenderInputs& inputs) {
-    const Crtc& crtc = vga.crtc;
-    inputs.columns = crtc.Columns();
-    inputs.rows = crtc.Rows();
-    inputs.characterHeight = crtc.CharacterHeight();
-    inputs.cursorRow = crtc.CursorRow();
-    inputs.cursorColumn = crtc.CursorColumn();
-    inputs.cursorStart = crtc.CursorStart();
-    inputs.cursorEnd = crtc.CursorEnd();
-    inputs.cursorVisible = crtc.CursorVisible();
-    inputs.blinkEnabled = vga.attributes.BlinkEnabled();
+std::array<std::uint8_t, 16 * 3> TextColours(const VgaAdapter& vga) {
     const ColourTable colours = ResolveColours(vga);
-    std::memcpy(inputs.colours.data(), colours.data(), inputs.colours.size());
-    const auto text = vga.text.Bytes();
-    std::copy(text.begin(), text.end(), inputs.text.begin());
-    const auto clear = vga.generator.Bank(vga.sequencer.BankForBit3Clear());
-    std::copy(clear.begin(), clear.end(), inputs.bankForBit3Clear.begin());
-    const auto set = vga.generator.Bank(vga.sequencer.BankForBit3Set());
-    std::copy(set.begin(), set.end(), inputs.bankForBit3Set.begin());
-}
-
-bool RenderInputsHold(const VgaAdapter& vga, const RenderInputs& inputs) {
-    const Crtc& crtc = vga.crtc;
-    const bool sameState =
-        inputs.columns == crtc.Columns() && inputs.rows == crtc.Rows() &&
-        inputs.characterHeight == crtc.CharacterHeight() && inputs.cursorRow == crtc.CursorRow() &&
-        inputs.cursorColumn == crtc.CursorColumn() && inputs.cursorStart == crtc.CursorStart() &&
-        inputs.cursorEnd == crtc.CursorEnd() && inputs.cursorVisible == crtc.CursorVisible() &&
-        inputs.blinkEnabled == vga.attributes.BlinkEnabled();
-    if (!sameState) {
-        return false;
-    }
-    const ColourTable colours = ResolveColours(vga);
-    const auto same = [](std::span<const std::uint8_t> kept, std::span<const std::uint8_t> now) {
-        return std::equal(kept.begin(), kept.end(), now.begin(), now.end());
-    };
-    return std::memcmp(inputs.colours.data(), colours.data(), inputs.colours.size()) == 0 &&
-           same(inputs.text, vga.text.Bytes()) &&
-           same(inputs.bankForBit3Clear, vga.generator.Bank(vga.sequencer.BankForBit3Clear())) &&
-           same(inputs.bankForBit3Set, vga.generator.Bank(vga.sequencer.BankForBit3Set()));
+    std::array<std::uint8_t, 16 * 3> levels{};
+    std::memcpy(levels.data(), colours.data(), levels.size());
+    return levels;
 }
 
 std::vector<CellPosition> CellsChangedByBlink(const VgaAdapter& vga, bool drawCursor,
@@ -293,13 +264,17 @@ Blinking WhatBlinks(const VgaAdapter& vga, bool drawCursor) {
     blinking.cursor = drawCursor && crtc.CursorVisible() && cursorLines &&
                       InScreen(crtc, crtc.CursorRow(), crtc.CursorColumn());
     if (vga.attributes.BlinkEnabled()) {
+        // The attributes of a row are gathered in one pass without a branch per cell: the front-end
+        // asks after every frame, and mostly nothing blinks.
+        const std::uint8_t* text = vga.text.Bytes().data();
+        const int columns = std::min(crtc.Columns(), kTextColumns);
         for (int row = 0; row < crtc.Rows() && !blinking.characters; ++row) {
-            for (int column = 0; column < crtc.Columns(); ++column) {
-                if ((vga.text.At(row, column).attribute & 0x80) != 0) {
-                    blinking.characters = true;
-                    break;
-                }
+            const std::uint8_t* attributes = text + row * kTextColumns * 2 + 1;
+            std::uint8_t any = 0;
+            for (int column = 0; column < columns; ++column) {
+                any |= attributes[column * 2];
             }
+            blinking.characters = (any & 0x80) != 0;
         }
     }
     return blinking;

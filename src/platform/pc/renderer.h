@@ -37,30 +37,9 @@ struct CellPosition {
 void RenderCells(const VgaAdapter& vga, BlinkPhase phase, bool drawCursor,
                  std::span<const CellPosition> cells, RgbImage& image);
 
-// Everything of the adapter that a frame depends on but the blink phase: frames rendered from
-// equal inputs differ only in the cells that CellsChangedByBlink names.
-struct RenderInputs {
-    int columns = 0;
-    int rows = 0;
-    int characterHeight = 0;
-    int cursorRow = 0;
-    int cursorColumn = 0;
-    int cursorStart = 0;
-    int cursorEnd = 0;
-    bool cursorVisible = false;
-    bool blinkEnabled = false;
-    std::array<std::uint8_t, 16 * 3> colours{};  // red, green, blue of the 16 text colours
-    std::array<std::uint8_t, kTextColumns * kMaxTextRows * 2> text{};
-    std::array<std::uint8_t, kBankBytes> bankForBit3Clear{};
-    std::array<std::uint8_t, kBankBytes> bankForBit3Set{};
-    friend bool operator==(const RenderInputs&, const RenderInputs&) = default;
-};
-
-void CaptureRenderInputs(const VgaAdapter& vga, RenderInputs& inputs);
-
-// Whether `inputs` still equals what CaptureRenderInputs would capture now. Most looks at the
-// adapter find nothing changed; comparing in place spares them the copy of its memory.
-bool RenderInputsHold(const VgaAdapter& vga, const RenderInputs& inputs);
+// The 8-bit red, green and blue of the 16 text colours as a frame shows them, colour after colour:
+// each index through its palette register to its DAC register.
+std::array<std::uint8_t, 16 * 3> TextColours(const VgaAdapter& vga);
 
 // The cells whose look differs between the blink phases `from` and `to`: the cursor's cell when
 // the cursor is drawn and its phase changed, and, with blinking enabled, every cell whose

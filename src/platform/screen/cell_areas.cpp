@@ -20,39 +20,53 @@ struct Span {
     int last = 0;
 };
 
-std::vector<Span> RowSpans(std::span<const pc::CellPosition> cells) {
-    std::vector<Span> spans;
-    for (const pc::CellPosition& cell : cells) {
-        if (!spans.empty() && spans.back().row == cell.row &&
-            cell.column - spans.back().last <= kJoinedGap) {
-            spans.back().last = cell.column;
-        } else {
-            spans.push_back({cell.row, cell.column, cell.column});
-        }
+// Calls `take` with each run of cells on a row that lie at most a few columns apart, in order.
+template <typename Take>
+void ForEachSpan(std::span<const pc::CellPosition> cells, Take take) {
+    if (cells.empty()) {
+        return;
     }
-    return spans;
+    Span span{cells.front().row, cells.front().column, cells.front().column};
+    for (const pc::CellPosition& cell : cells.subspan(1)) {
+        if (cell.row == span.row && cell.column - span.last <= kJoinedGap) {
+            span.last = cell.column;
+            continue;
+        }
+        take(span);
+        span = {cell.row, cell.column, cell.column};
+    }
+    take(span);
+}
+
+// Grows the area that ends on the span's top over the same columns by the span's row, or starts a
+// new one.
+void AddSpan(std::vector<Rect>& areas, const Span& span, int characterHeight) {
+    const int top = span.row * characterHeight;
+    const int left = span.first * kCellWidth;
+    const int right = (span.last + 1) * kCellWidth;
+    const auto above = std::find_if(areas.rbegin(), areas.rend(), [&](const Rect& r) {
+        return r.y + r.height == top && r.x == left && r.x + r.width == right;
+    });
+    if (above == areas.rend()) {
+        areas.push_back({left, top, right - left, characterHeight});
+        return;
+    }
+    const int x = std::min(above->x, left);
+    above->width = std::max(above->x + above->width, right) - x;
+    above->x = x;
+    above->height += characterHeight;
 }
 
 }  // namespace
 
 std::vector<Rect> CellAreas(std::span<const pc::CellPosition> cells, int characterHeight) {
+    std::size_t spans = 0;
+    ForEachSpan(cells, [&spans](const Span&) { ++spans; });
     std::vector<Rect> areas;
-    for (const Span& span : RowSpans(cells)) {
-        const int top = span.row * characterHeight;
-        const int left = span.first * kCellWidth;
-        const int right = (span.last + 1) * kCellWidth;
-        const auto above = std::find_if(areas.rbegin(), areas.rend(), [&](const Rect& r) {
-            return r.y + r.height == top && r.x == left && r.x + r.width == right;
-        });
-        if (above == areas.rend()) {
-            areas.push_back({left, top, right - left, characterHeight});
-            continue;
-        }
-        const int x = std::min(above->x, left);
-        above->width = std::max(above->x + above->width, right) - x;
-        above->x = x;
-        above->height += characterHeight;
-    }
+    // One allocation, no larger than the areas can take: a key's list stays of a size the
+    // allocator keeps at hand.
+    areas.reserve(spans);
+    ForEachSpan(cells, [&](const Span& span) { AddSpan(areas, span, characterHeight); });
     return areas;
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
-#include "platform/pc/changed_cells.h"
 #include "platform/screen/cell_areas.h"
 #include "platform/screen/changed_rows.h"
 
@@ -19,43 +19,28 @@ bool SamePhase(pc::BlinkPhase a, pc::BlinkPhase b) {
 
 }  // namespace
 
-ScreenFrame::ScreenFrame()
-    : inputs_(std::make_unique<pc::RenderInputs>()),
-      captured_(std::make_unique<pc::RenderInputs>()) {}
-
 std::vector<Rect> ScreenFrame::Update(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {
-    if (rendered_ && pc::RenderInputsHold(vga, *inputs_)) {
-        std::vector<Rect> changed = RenderChangedCells(vga, phase, {});
-        phase_ = phase;
-        return changed;
-    }
-    pc::CaptureRenderInputs(vga, *captured_);
-    std::vector<Rect> changed;
-    if (!rendered_) {
-        changed = RenderWhole(vga, phase);
-    } else if (pc::CellChanges changes = pc::CellsChangedBetween(*inputs_, *captured_);
-               changes.whole) {
-        changed = RenderWhole(vga, phase);
-    } else {
-        changed = RenderChangedCells(vga, phase, changes.cells);
-    }
-    std::swap(inputs_, captured_);
+    std::vector<Rect> changed = shown_->Follow(vga, cells_) == pc::ShownScreen::Change::kWhole
+                                    ? RenderWhole(vga, phase)
+                                    : RenderChangedCells(vga, phase);
     phase_ = phase;
     rendered_ = true;
     return changed;
 }
 
-std::vector<Rect> ScreenFrame::RenderChangedCells(const pc::VgaAdapter& vga, pc::BlinkPhase phase,
-                                                  std::span<const pc::CellPosition> changed) {
-    std::vector<pc::CellPosition> cells(changed.begin(), changed.end());
+std::vector<Rect> ScreenFrame::RenderChangedCells(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {
     if (!SamePhase(phase, phase_)) {
-        cells = pc::MergeCells(cells, pc::CellsChangedByBlink(vga, kDrawCursor, phase_, phase));
+        const std::vector<pc::CellPosition> blinking =
+            pc::CellsChangedByBlink(vga, kDrawCursor, phase_, phase);
+        if (!blinking.empty()) {
+            cells_ = pc::MergeCells(cells_, blinking);
+        }
     }
-    if (cells.empty()) {
+    if (cells_.empty()) {
         return {};
     }
-    pc::RenderCells(vga, phase, kDrawCursor, cells, frame_);
-    return CellAreas(cells, vga.crtc.CharacterHeight());
+    pc::RenderCells(vga, phase, kDrawCursor, cells_, frame_);
+    return CellAreas(cells_, vga.crtc.CharacterHeight());
 }
 
 std::vector<Rect> ScreenFrame::RenderWhole(const pc::VgaAdapter& vga, pc::BlinkPhase phase) {

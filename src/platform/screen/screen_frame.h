@@ -3,10 +3,10 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/pc/renderer.h"
+#include "platform/pc/shown_screen.h"
 #include "platform/screen/letterbox.h"
 
 namespace screen {
@@ -17,8 +17,6 @@ namespace screen {
 // whole and tells the rows that differ from the last one; so does the first look.
 class ScreenFrame {
   public:
-    ScreenFrame();
-
     // Brings the frame up to date with the adapter in the blink phase `phase` (the cursor is
     // drawn), and returns the areas of the frame, in dots, that changed: the whole frame the
     // first time and when its size changed, nothing when nothing did.
@@ -27,15 +25,15 @@ class ScreenFrame {
     const pc::RgbImage& Image() const { return frame_; }
 
   private:
-    std::vector<Rect> RenderChangedCells(const pc::VgaAdapter& vga, pc::BlinkPhase phase,
-                                         std::span<const pc::CellPosition> changed);
+    std::vector<Rect> RenderChangedCells(const pc::VgaAdapter& vga, pc::BlinkPhase phase);
     std::vector<Rect> RenderWhole(const pc::VgaAdapter& vga, pc::BlinkPhase phase);
 
     pc::RgbImage frame_;
     pc::RgbImage next_;
-    // Held on the heap: two frames' worth of text memory and font banks.
-    std::unique_ptr<pc::RenderInputs> inputs_;
-    std::unique_ptr<pc::RenderInputs> captured_;
+    // Held on the heap: a frame's worth of text memory and glyph lines.
+    std::unique_ptr<pc::ShownScreen> shown_ = std::make_unique<pc::ShownScreen>();
+    // The cells of the look being drawn, kept so that a key allocates none.
+    std::vector<pc::CellPosition> cells_;
     pc::BlinkPhase phase_;
     bool rendered_ = false;
 };

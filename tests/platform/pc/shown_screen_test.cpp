@@ -1,4 +1,4 @@
-#include "platform/pc/changed_cells.h"
+#include "platform/pc/shown_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +34,11 @@ void FillBusyScreen(pc::Machine& machine) {
     machine.Video().SetCursorPosition(0, 5, 6);
 }
 
-pc::RenderInputs Captured(const pc::Machine& machine) {
-    pc::RenderInputs inputs;
-    pc::CaptureRenderInputs(machine.Vga(), inputs);
-    return inputs;
-}
-
 // The cells that show `code` from the bank that attribute bit 3 `bankBit` chooses.
 std::vector<pc::CellPosition> CellsShowing(const pc::Machine& machine, std::uint8_t code,
                                            bool bankBit) {
     std::vector<pc::CellPosition> cells;
-    for (int row = 0; row < 25; ++row) {
+    for (int row = 0; row < machine.Vga().crtc.Rows(); ++row) {
         for (int column = 0; column < 80; ++column) {
             const pc::Cell cell = machine.Vga().text.At(row, column);
             if (cell.character == code && ((cell.attribute & 0x08) != 0) == bankBit) {
@@ -64,8 +58,9 @@ struct Case {
 };
 
 // Rendering the cells named into the frame before the change gives the frame a full render
-// gives after it, and they are exactly the cells whose look can have changed.
-TEST(CellsChangedBetween, NamesTheCellsThatLookDifferent) {
+// gives after it, and they are exactly the cells whose look can have changed; the look takes the
+// change, so that the next one finds nothing.
+TEST(ShownScreen, NamesTheCellsThatLookDifferent) {
     using Cells = std::vector<pc::CellPosition>;
     const std::vector<Case> cases = {
         {"nothing", [](pc::Machine&) {}, [](const pc::Machine&) { return Cells{}; }},
@@ -88,6 +83,9 @@ TEST(CellsChangedBetween, NamesTheCellsThatLookDifferent) {
          [](const pc::Machine&) { return Cells{}; }},
         {"a glyph of bank 2, not shown",
          [](pc::Machine& m) { m.Vga().generator.Slot(2, 65)[4] ^= 1; },
+         [](const pc::Machine&) { return Cells{}; }},
+        {"a cell of a row below the screen",
+         [](pc::Machine& m) { m.Vga().text.PutCharacter(30, 0, 'q'); },
          [](const pc::Machine&) { return Cells{}; }},
         {"the cursor moved", [](pc::Machine& m) { m.Video().SetCursorPosition(0, 24, 0); },
          [](const pc::Machine&) {
@@ -124,6 +122,16 @@ TEST(CellsChangedBetween, NamesTheCellsThatLookDifferent) {
          nullptr},
         {"a palette register", [](pc::Machine& m) { m.Video().SetPaletteRegister(3, 9); }, nullptr,
          true},
+        {"a DAC register in use",
+         [](pc::Machine& m) {
+             m.Vga().dac.SetRegister(7, {1, 2, 3});
+         },
+         nullptr, true},
+        {"a DAC register no palette register names",
+         [](pc::Machine& m) {
+             m.Vga().dac.SetRegister(200, {1, 2, 3});
+         },
+         [](const pc::Machine&) { return Cells{}; }},
         {"the blink switch", [](pc::Machine& m) { m.Video().SetBlinkMode(0); }, nullptr, true},
         {"the rows", [](pc::Machine& m) { m.Video().LoadRom8x8(0); }, nullptr, true},
     };
@@ -131,24 +139,56 @@ TEST(CellsChangedBetween, NamesTheCellsThatLookDifferent) {
         SCOPED_TRACE(c.what);
         pc::Machine machine;
         FillBusyScreen(machine);
-        const pc::RenderInputs before = Captured(machine);
+        pc::ShownScreen shown;
+        std::vector<pc::CellPosition> cells = {{1, 1}};
+        ASSERT_EQ(shown.Follow(machine.Vga(), cells), pc::ShownScreen::Change::kWhole);
+        EXPECT_TRUE(cells.empty());
         pc::RgbImage frame;
         pc::RenderText(machine.Vga(), kBothOn, true, frame);
         c.change(machine);
 
-        const pc::CellChanges changes = pc::CellsChangedBetween(before, Captured(machine));
-        EXPECT_EQ(changes.whole, c.whole);
+        const pc::ShownScreen::Change change = shown.Follow(machine.Vga(), cells);
+        EXPECT_EQ(change == pc::ShownScreen::Change::kWhole, c.whole);
         if (c.whole) {
-            EXPECT_TRUE(changes.cells.empty());
-            continue;
+            EXPECT_TRUE(cells.empty());
+        } else {
+            if (c.cells) {
+                EXPECT_EQ(cells, c.cells(machine));
+            }
+            pc::RenderCells(machine.Vga(), kBothOn, true, cells, frame);
+            pc::RgbImage full;
+            pc::RenderText(machine.Vga(), kBothOn, true, full);
+            EXPECT_EQ(frame, full);
         }
-        if (c.cells) {
-            EXPECT_EQ(changes.cells, c.cells(machine));
+        EXPECT_EQ(shown.Follow(machine.Vga(), cells), pc::ShownScreen::Change::kCells);
+        EXPECT_EQ(cells, Cells{});
+    }
+}
+
+// At every character height a glyph's change is seen on its last line shown and not below it:
+// the lines of short characters are compared under masks, those of tall ones one by one.
+TEST(ShownScreen, ComparesTheGlyphLinesEveryHeightShows) {
+    for (const int height : {4, 8, 9, 14, 16, 17, 20, 32}) {
+        for (const int line : {height - 1, height}) {
+            SCOPED_TRACE("height " + std::to_string(height) + ", line " + std::to_string(line));
+            pc::Machine machine;
+            FillBusyScreen(machine);
+            std::vector<std::uint8_t> font(static_cast<std::size_t>(height) * pc::kSlotsPerBank,
+                                           0x3C);
+            machine.Video().LoadUserFontRecalculate(font, 0, static_cast<std::uint8_t>(height), 0,
+                                                    pc::kSlotsPerBank);
+            ASSERT_EQ(machine.Vga().crtc.CharacterHeight(), height);
+            pc::ShownScreen shown;
+            std::vector<pc::CellPosition> cells;
+            ASSERT_EQ(shown.Follow(machine.Vga(), cells), pc::ShownScreen::Change::kWhole);
+            if (line < pc::kSlotBytes) {
+                machine.Vga().generator.Slot(0, 65)[static_cast<std::size_t>(line)] ^= 0x81;
+            }
+            ASSERT_EQ(shown.Follow(machine.Vga(), cells), pc::ShownScreen::Change::kCells);
+            const std::vector<pc::CellPosition> showing =
+                line < height ? CellsShowing(machine, 65, false) : std::vector<pc::CellPosition>{};
+            EXPECT_EQ(cells, showing);
         }
-        pc::RenderCells(machine.Vga(), kBothOn, true, changes.cells, frame);
-        pc::RgbImage full;
-        pc::RenderText(machine.Vga(), kBothOn, true, full);
-        EXPECT_EQ(frame, full);
     }
 }
 
