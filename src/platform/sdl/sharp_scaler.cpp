@@ -9,6 +9,9 @@ namespace sdlfe {
 
 namespace {
 
+// Packed dots are 00RRGGBBh: this is none of them.
+constexpr std::uint32_t kNoDot = 0xFF000000u;
+
 // Red, green, blue and one more byte, read as a little-endian number, become 00RRGGBBh.
 std::uint32_t ToRgb(std::uint32_t bytes) {
     static_assert(std::endian::native == std::endian::little);
@@ -205,9 +208,12 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
         std::copy_n(other.pixels, width, into);
         return into;
     }
-    packed_.resize(static_cast<std::size_t>(lastDot - firstDot + 1));
+    const std::size_t dotCount = static_cast<std::size_t>(lastDot - firstDot + 1);
+    packed_.resize(dotCount + 1);
     Pack(image.pixels.data() + (static_cast<std::size_t>(imageRow) * image.width + firstDot) * 3,
-         packed_.size(), packed_.data());
+         dotCount, packed_.data());
+    // A pixel no dot can have ends the last run.
+    packed_[dotCount] = kNoDot;
 
     const std::uint32_t* dots = packed_.data();
     const int* first = columnFirst_.data() + left;
@@ -219,12 +225,11 @@ const std::uint32_t* SharpScaler::Across(const pc::RgbImage& image, int imageRow
     // runs blends. The taps rise with the column, so one pass over the columns and the dots does;
     // where a run's columns end is looked up by its last dot, so that filling them tests nothing
     // but the count.
-    const int lastIndex = static_cast<int>(packed_.size()) - 1;
     for (int c = 0; c < width;) {
         const int runStart = first[c] - firstDot;
         const std::uint32_t colour = dots[runStart];
         int runEnd = runStart;
-        while (runEnd < lastIndex && dots[runEnd + 1] == colour) {
+        while (dots[runEnd + 1] == colour) {
             ++runEnd;
         }
         const int runColumnsEnd = std::min(width, runColumnsEnd_[runEnd + firstDot] - left);

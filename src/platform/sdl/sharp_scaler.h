@@ -72,7 +72,7 @@ class SharpScaler {
     // For each image dot, the first window column (from the destination's left) whose taps reach
     // a later dot: a run of like dots ending at that dot fills the columns up to it.
     std::vector<int> runColumnsEnd_;
-    // Room for Across: an image row's dots packed.
+    // Room for Across: an image row's dots packed, and after them a pixel that no dot has.
     std::vector<std::uint32_t> packed_;
 };
 
