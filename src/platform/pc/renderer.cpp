@@ -69,7 +69,7 @@ struct CellColours {
     static constexpr int kDotsPerPattern = 3;
     std::array<std::array<std::uint8_t, 16>, 8> patterns{};
 
-    CellColours(const Rgb& foreground, const Rgb& background) {
+    void Set(const Rgb& foreground, const Rgb& background) {
         for (std::size_t pattern = 0; pattern < patterns.size(); ++pattern) {
             for (int dot = 0; dot < kDotsPerPattern; ++dot) {
                 const bool set = ((pattern >> (kDotsPerPattern - 1 - dot)) & 1u) != 0;
@@ -83,7 +83,13 @@ struct CellColours {
     }
 };
 
-CellColours ColoursOf(std::uint8_t attribute, const ColourTable& colours, bool blinkEnabled,
+// A cell's two colours, as its attribute, the blink switch and the characters' phase give them.
+struct ForeAndBack {
+    Rgb foreground;
+    Rgb background;
+};
+
+ForeAndBack ColoursOf(std::uint8_t attribute, const ColourTable& colours, bool blinkEnabled,
                       bool characterOn) {
     const int foreground = attribute & 0x0F;
     int background = attribute >> 4;
@@ -93,7 +99,7 @@ CellColours ColoursOf(std::uint8_t attribute, const ColourTable& colours, bool b
         background &= 0x07;
     }
     const Rgb& back = colours[background];
-    return CellColours(foregroundHidden ? back : colours[foreground], back);
+    return {foregroundHidden ? back : colours[foreground], back};
 }
 
 // The nine dots are written three at a time; the first two copies spill into the dots that the
@@ -131,14 +137,10 @@ class FramePainter {
         const int bank = (cell.attribute & 0x08) != 0 ? vga_.sequencer.BankForBit3Set()
                                                       : vga_.sequencer.BankForBit3Clear();
         const auto glyph = vga_.generator.Slot(bank, cell.character);
-        // Neighbouring cells mostly share their attribute, and with it their colours.
-        if (cell.attribute != colouredAttribute_) {
-            cellColours_ = ColoursOf(cell.attribute, colours_, blinkEnabled_, characterOn_);
-            colouredAttribute_ = cell.attribute;
-        }
+        const CellColours& cellColours = ColoursFor(cell.attribute);
         std::uint8_t* out = CellStart(row, column);
         for (int line = 0; line < height_; ++line, out += lineBytes_) {
-            PutDots(out, NineDots(cell.character, glyph[line]), cellColours_);
+            PutDots(out, NineDots(cell.character, glyph[line]), cellColours);
         }
     }
 
@@ -164,6 +166,24 @@ class FramePainter {
     }
 
   private:
+    // The cells of a frame, and still more those a key changes, mostly take turns between a few
+    // attributes (the glyph editor's set and clear dots, a panel's text and its highlight); the
+    // colours of the last few are kept, since working them out costs about as much as painting
+    // a cell's glyph.
+    const CellColours& ColoursFor(std::uint8_t attribute) {
+        for (std::size_t kept = 0; kept < keptAttributes_.size(); ++kept) {
+            if (keptAttributes_[kept] == attribute) {
+                return keptColours_[kept];
+            }
+        }
+        const std::size_t kept = nextKept_;
+        nextKept_ = (nextKept_ + 1) % keptAttributes_.size();
+        const ForeAndBack colours = ColoursOf(attribute, colours_, blinkEnabled_, characterOn_);
+        keptColours_[kept].Set(colours.foreground, colours.background);
+        keptAttributes_[kept] = attribute;
+        return keptColours_[kept];
+    }
+
     std::uint8_t* CellStart(int row, int column) {
         return image_.pixels.data() + static_cast<std::size_t>(row * height_) * lineBytes_ +
                static_cast<std::size_t>(column) * kCellWidth * kBytesPerDot;
@@ -176,9 +196,11 @@ class FramePainter {
     const bool characterOn_;
     const int height_;
     const std::size_t lineBytes_;
-    // The colours of the cell painted last, and its attribute; none before the first.
-    int colouredAttribute_ = -1;
-    CellColours cellColours_{Rgb{}, Rgb{}};
+    // The attributes whose colours are kept, -1 where none is yet, and the place the next one
+    // takes, the oldest.
+    std::array<int, 4> keptAttributes_{-1, -1, -1, -1};
+    std::array<CellColours, 4> keptColours_{};
+    std::size_t nextKept_ = 0;
 };
 
 }  // namespace
