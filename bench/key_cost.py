@@ -228,6 +228,20 @@ class Program:
         self.process.wait()
 
 
+def start_programs(programs, named, work, display, kinds, script):
+    """Starts each KORVELIN named (PATH or LABEL=PATH) in an empty directory of its own under
+    `work`, adding it to `programs` as it starts, so that the caller stops every one started when
+    a later one cannot be."""
+    for index, entry in enumerate(named):
+        label, _, path = entry.rpartition("=")
+        path = os.path.realpath(path)
+        if not os.access(path, os.X_OK):
+            sys.exit(f"{script}: no executable at {path}")
+        directory = os.path.join(work, f"c{index}")
+        os.mkdir(directory)
+        programs.append(Program(label or path, [path], directory, display, kinds))
+
+
 def editor_kinds():
     """Each kind: the keys that bring its panel forward, and the key of the n-th press."""
     return {
@@ -310,15 +324,7 @@ def main():
         terminal = None
         try:
             display = Display(name)
-            for index, entry in enumerate(named):
-                label, _, path = entry.rpartition("=")
-                path = os.path.realpath(path)
-                if not os.access(path, os.X_OK):
-                    sys.exit(f"key_cost.py: no executable at {path}")
-                directory = os.path.join(work, f"c{index}")
-                os.mkdir(directory)
-                programs.append(Program(label or path, [path], directory, display,
-                                        editor_kinds()))
+            start_programs(programs, named, work, display, editor_kinds(), "key_cost.py")
             terminal = Program("xterm", ["xterm", "-e", "cat"], work, display, terminal_kinds())
             time.sleep(1.0)
             terminal.pids = descendants(terminal.process.pid)

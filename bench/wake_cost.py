@@ -21,7 +21,6 @@ import argparse
 import ctypes
 import os
 import statistics
-import sys
 import tempfile
 import time
 
@@ -71,17 +70,10 @@ def main():
                                             ctypes.c_char_p, ctypes.c_int]
             probe = x11.XInternAtom(display.display, b"KORVELIN_WAKE_PROBE", 0)
             right = display.keycode("Right")
-            for index, entry in enumerate(named):
-                label, _, path = entry.rpartition("=")
-                path = os.path.realpath(path)
-                if not os.access(path, os.X_OK):
-                    sys.exit(f"wake_cost.py: no executable at {path}")
-                directory = os.path.join(work, f"c{index}")
-                os.mkdir(directory)
-                program = key_cost.Program(label or path, [path], directory, display, {})
+            key_cost.start_programs(programs, named, work, display, {}, "wake_cost.py")
+            for program in programs:
                 program.nothing = Figures()
                 program.held = Figures()
-                programs.append(program)
 
             def change_property(window):
                 x11.XChangeProperty(display.display, window, probe, CARDINAL, 32,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/pc/machine.h"
+#include "support/busy_screen.h"
 
 namespace {
 
@@ -220,26 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{true, 0x0D0E, false, false}, CursorCase{false, 0x0D0E, true, false},
                     CursorCase{true, 0x2000, true, false}, CursorCase{true, 0x0E0D, true, false}));
 
-// Every code in colours that differ cell by cell, two banks and three blinking cells.
+// The busy screen with three blinking cells.
 void FillBusyScreen(pc::Machine& machine) {
-    pc::VgaAdapter& vga = machine.Vga();
-    std::vector<std::uint8_t> bank(pc::kBankBytes);
-    vga.generator.ReadSlots(0, 0, bank);
-    std::reverse(bank.begin(), bank.end());
-    vga.generator.WriteSlots(1, 0, bank);
-    machine.Video().SetCharacterMapSelect(0x04);
-    for (int row = 0; row < 25; ++row) {
-        for (int column = 0; column < 80; ++column) {
-            const int n = row * 80 + column;
-            vga.text.Put(row, column,
-                         pc::Cell{static_cast<std::uint8_t>(n),
-                                  static_cast<std::uint8_t>((n * 5 + row) & 0x7F)});
-        }
-    }
+    testsupport::FillBusyScreen(machine);
     for (const auto& [row, column] : {std::pair{2, 3}, std::pair{2, 9}, std::pair{20, 79}}) {
-        vga.text.PutAttribute(row, column, 0x9E);
+        machine.Vga().text.PutAttribute(row, column, 0x9E);
     }
-    machine.Video().SetCursorPosition(0, 5, 6);
 }
 
 // Cells rendered alone into an earlier frame make the frame a full render would give, the cursor

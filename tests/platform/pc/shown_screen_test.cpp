@@ -9,30 +9,13 @@
 #include <vector>
 
 #include "platform/pc/machine.h"
+#include "support/busy_screen.h"
 
 namespace {
 
 constexpr pc::BlinkPhase kBothOn{true, true};
 
-// Every code in colours that differ cell by cell (bank 0 and bank 1 alike), the two banks
-// different, and the cursor at row 5, column 6.
-void FillBusyScreen(pc::Machine& machine) {
-    pc::VgaAdapter& vga = machine.Vga();
-    std::vector<std::uint8_t> bank(pc::kBankBytes);
-    vga.generator.ReadSlots(0, 0, bank);
-    std::reverse(bank.begin(), bank.end());
-    vga.generator.WriteSlots(1, 0, bank);
-    machine.Video().SetCharacterMapSelect(0x04);
-    for (int row = 0; row < 25; ++row) {
-        for (int column = 0; column < 80; ++column) {
-            const int n = row * 80 + column;
-            vga.text.Put(row, column,
-                         pc::Cell{static_cast<std::uint8_t>(n),
-                                  static_cast<std::uint8_t>((n * 5 + row) & 0x7F)});
-        }
-    }
-    machine.Video().SetCursorPosition(0, 5, 6);
-}
+using testsupport::FillBusyScreen;
 
 // The cells that show `code` from the bank that attribute bit 3 `bankBit` chooses.
 std::vector<pc::CellPosition> CellsShowing(const pc::Machine& machine, std::uint8_t code,
