@@ -36,7 +36,6 @@ constexpr int kLightShade = 176;
 constexpr int kBoxFirst = 176;
 constexpr int kBoxLast = 223;
 constexpr int kControlGlyphs = 32;
-constexpr int kSpace = 32;
 constexpr int kLowerGlyphs = 128;
 
 // The glyphs of one place, each measured once.
