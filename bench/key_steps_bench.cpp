@@ -38,12 +38,40 @@ const KeyKind kEditorSpace{{{0, tk::kKeyAlt2}}, {tk::kKeySpace}};
 // A letter inserted, taken back by Backspace every other key.
 const KeyKind kTypedLetter{{{0, tk::kKeyAlt3}}, {kKeyLetterA, tk::kKeyBackspace}};
 
+// Between two keys the window sleeps and other processes run: a walk over more memory than the
+// caches hold leaves them as the window finds them at a key.
+void EvictCaches(std::vector<std::uint8_t>& evictor) {
+    for (std::size_t at = 0; at < evictor.size(); at += 64) {
+        ++evictor[at];
+    }
+    benchmark::ClobberMemory();
+}
+
 void BM_KeyProgramTurn(benchmark::State& state, const KeyKind& kind) {
     std::size_t next = 0;
     korvelin::EditorWatch watch;
     bench::KeyedFrontEnd frontEnd(
         state, kind.setup,
         [&kind, &next] {
+            const std::uint16_t key = kind.keys[next];
+            next = (next + 1) % kind.keys.size();
+            return key;
+        },
+        [] {});
+    bench::RunEditor(state, frontEnd, watch);
+}
+
+// The same turn with cold caches: the walk before each key is left out of the time.
+void BM_KeyProgramTurnCold(benchmark::State& state, const KeyKind& kind) {
+    std::size_t next = 0;
+    std::vector<std::uint8_t> evictor(std::size_t{64} << 20);
+    korvelin::EditorWatch watch;
+    bench::KeyedFrontEnd frontEnd(
+        state, kind.setup,
+        [&kind, &next, &state, &evictor] {
+            state.PauseTiming();
+            EvictCaches(evictor);
+            state.ResumeTiming();
             const std::uint16_t key = kind.keys[next];
             next = (next + 1) % kind.keys.size();
             return key;
@@ -108,10 +136,7 @@ void BM_KeyRenderCold(benchmark::State& state, const KeyKind& kind) {
     std::vector<std::uint8_t> evictor(std::size_t{64} << 20);
     std::size_t next = 1;
     for (auto _ : state) {
-        for (std::size_t at = 0; at < evictor.size(); at += 64) {
-            ++evictor[at];
-        }
-        benchmark::ClobberMemory();
+        EvictCaches(evictor);
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(frame.Update(screens[next], {}));
         state.SetIterationTime(
@@ -148,6 +173,15 @@ void BM_KeyScale(benchmark::State& state, const KeyKind& kind) {
 BENCHMARK_CAPTURE(BM_KeyProgramTurn, table_move, kTableMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyProgramTurn, editor_space, kEditorSpace)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyProgramTurn, typed_letter, kTypedLetter)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeyProgramTurnCold, table_move, kTableMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(400);
+BENCHMARK_CAPTURE(BM_KeyProgramTurnCold, editor_space, kEditorSpace)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(400);
+BENCHMARK_CAPTURE(BM_KeyProgramTurnCold, typed_letter, kTypedLetter)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(400);
 BENCHMARK_CAPTURE(BM_KeyRender, table_move, kTableMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyRender, editor_space, kEditorSpace)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeyRender, typed_letter, kTypedLetter)->Unit(benchmark::kMicrosecond);
