@@ -17,7 +17,6 @@ cc -shared -fPIC -o "$work/hold_wakeups.so" "$here/hold_wakeups.c" -ldl ||
     fail "the wake-up shim does not build"
 
 start_xvfb 1280x1024x24
-export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 shot_passes() {
     xwd -silent -id "$window" >"$work/shot.xwd" 2>/dev/null &&

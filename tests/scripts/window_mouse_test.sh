@@ -11,9 +11,6 @@ source "$here/x_session.bash"
 
 start_xvfb 1280x1024x24
 
-# The system libraries that SDL loads (X11, D-Bus) keep some allocations to the end of the process.
-export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
 # Checks the window's picture against $1 and, for each screen named after it, that it shows $1
 # rather than that screen.
 shot_passes() {

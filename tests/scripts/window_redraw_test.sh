@@ -11,7 +11,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/x_session.bash"
 
 start_xvfb 1280x1024x24
-export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # The pointer stays off the window, so that no mouse cursor shows.
 xdotool mousemove 1279 1023 || fail "xdotool could not move the pointer"
 

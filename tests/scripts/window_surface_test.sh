@@ -10,7 +10,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/x_session.bash"
 
 start_xvfb 1280x1024x24 -extension MIT-SHM
-export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 shot_passes() {
     xwd -silent -id "$window" >"$work/shot.xwd" 2>/dev/null &&

@@ -17,9 +17,6 @@ start_xvfb 1280x1024x24
 # window slow to read its events would find that key bound to nothing.
 setxkbmap -layout ru || fail "the Russian keyboard layout cannot be set"
 
-# The system libraries that SDL loads (X11, D-Bus) keep some allocations to the end of the process.
-export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
 # Starts the program in the background and sets $program and $window.
 start_program() {
     "$KORVELIN_WINDOW" >"$work/program.out" 2>"$work/program.err" &

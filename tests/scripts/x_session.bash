@@ -4,6 +4,8 @@
 work=$(mktemp -d)
 xvfb=""
 program=""
+# The system libraries that SDL loads (X11, D-Bus) keep some allocations to the end of the process.
+export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/window_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
